@@ -1,0 +1,53 @@
+#include "engine/core/MainThreadQueue.h"
+
+#include <exception>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+std::mutex& QueueMutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<std::function<void()>>& Queue() {
+    static std::vector<std::function<void()>> q;
+    return q;
+}
+}  // namespace
+
+void MainThreadQueue::Post(std::function<void()> work) {
+    std::lock_guard lock(QueueMutex());
+    Queue().push_back(std::move(work));
+}
+
+void MainThreadQueue::DeliverAll() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard lock(QueueMutex());
+        batch.swap(Queue());
+    }
+    for (auto& work : batch) {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in delivery: ") + e.what());
+        } catch (...) {
+            Log::Error("Exception in delivery: unknown error");
+        }
+    }
+}
+
+bool MainThreadQueue::Empty() {
+    std::lock_guard lock(QueueMutex());
+    return Queue().empty();
+}
+
+void MainThreadQueue::Clear() {
+    std::lock_guard lock(QueueMutex());
+    Queue().clear();
+}
+
+}  // namespace engine

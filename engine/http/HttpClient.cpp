@@ -1,0 +1,5 @@
+#include "engine/http/HttpClient.h"
+
+namespace engine {
+void HttpClient::Poll() {}
+}  // namespace engine
