@@ -1,0 +1,74 @@
+#include "engine/core/TaskRunner.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+
+TaskRunner::TaskRunner(Task task, std::weak_ptr<SceneObject> owner, bool hasOwner)
+    : task_(std::make_unique<Task>(std::move(task))), owner_(std::move(owner)), hasOwner_(hasOwner) {
+    if (task_->Valid()) {
+        task_->handle_.promise().runner = this;
+        leaf = task_->handle_;
+    } else {
+        done_ = true;
+    }
+}
+
+TaskRunner::~TaskRunner() = default;
+
+bool TaskRunner::OwnerGone() const {
+    if (!hasOwner_) return false;
+    auto o = owner_.lock();
+    return !o || !o->IsAlive();
+}
+
+void TaskRunner::Stop() {
+    done_ = true;
+    task_.reset();  // destroys the coroutine frames and what they hold
+    leaf = {};
+    ready = nullptr;
+}
+
+bool TaskRunner::StepIfDue(int64_t frame) {
+    if (done_ || lastStepFrame_ == frame) return false;
+    if (OwnerGone()) {
+        Stop();
+        return false;
+    }
+    if (ready && !ready()) return false;
+    Resume(frame);
+    return true;
+}
+
+void TaskRunner::StepNow(int64_t frame) {
+    if (done_) return;
+    Resume(frame);
+}
+
+void TaskRunner::Resume(int64_t frame) {
+    lastStepFrame_ = frame;
+    ready = nullptr;
+    running_ = true;
+    leaf.resume();
+    running_ = false;
+    auto& promise = task_->handle_.promise();
+    if (task_->handle_.done()) {
+        done_ = true;
+        if (promise.exception) {
+            try {
+                std::rethrow_exception(promise.exception);
+            } catch (const std::exception& e) {
+                Log::Error(std::string("Exception in task: ") + e.what());
+            } catch (...) {
+                Log::Error("Exception in task: unknown error");
+            }
+        }
+        task_.reset();
+    }
+}
+
+}  // namespace engine

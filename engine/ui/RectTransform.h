@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace engine {
+
+struct Vector2 {
+    float x = 0, y = 0;
+    bool operator==(const Vector2&) const = default;
+};
+
+// The placement of a user-interface element relative to its anchors.
+class RectTransform : public Component {
+public:
+    Vector2 AnchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(Vector2 p) { anchoredPosition_ = p; }
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 s) { sizeDelta_ = s; }
+
+private:
+    Vector2 anchoredPosition_;
+    Vector2 sizeDelta_;
+};
+
+}  // namespace engine

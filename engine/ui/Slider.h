@@ -1,0 +1,18 @@
+#pragma once
+#include <algorithm>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// A progress slider; its value stays within 0..1.
+class Slider : public Component {
+public:
+    float Value() const { return value_; }
+    void SetValue(float v) { value_ = std::clamp(v, 0.f, 1.f); }
+
+private:
+    float value_ = 0;
+};
+
+}  // namespace engine
