@@ -18,8 +18,9 @@ public:
     UiThread& operator=(const UiThread&) = delete;
 
     void Post(std::function<void()> work);
-    // Blocks until everything posted before the call has run.
+    // Blocks until the queue is empty and nothing runs (not to be called on this thread).
     void WaitIdle();
+    // Not to be called on this thread.
     void Stop();
 
     // Whether the caller is this thread.
@@ -30,11 +31,13 @@ public:
 private:
     void Loop();
 
+    std::mutex stopMutex_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::deque<std::function<void()>> queue_;
     bool running_ = false;  // a function is running right now
+    bool started_ = false;
     bool stopping_ = false;
     int completed_ = 0;
     std::thread::id id_;
