@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/hotcode/HotCodeLoadException.h"
 #include "engine/hotcode/MetadataLoadResult.h"
 #include "engine/hotcode/MetadataMode.h"
 
