@@ -90,8 +90,8 @@ OrderedJson FailureRecord(const Json& failure) {
 }
 
 // Objects and arrays are written compact, texts go as they are, null is no text.
-JavaValue TextResult(const Json* value, const OrderedJson& fallback) {
-    if (!value) return fallback.dump();
+JavaValue TextResult(const Json* value, std::string fallback) {
+    if (!value) return fallback;
     if (value->is_null()) return {};
     if (value->is_string()) return value->get<std::string>();
     return value->dump();
@@ -209,7 +209,7 @@ Body MakeBody(const std::string& method) {
             const Json* answer = answers && apiName && apiName->is_string()
                                      ? Member(*answers, apiName->get<std::string>().c_str())
                                      : nullptr;
-            return TextResult(answer, OrderedJson(""));
+            return TextResult(answer, "");
         };
     if (method == "dispatchASync")
         return [](const JavaArgs& args) -> JavaValue {
@@ -249,13 +249,13 @@ Body MakeBody(const std::string& method) {
     if (method == "getAdPlatform")
         return [](const JavaArgs&) -> JavaValue {
             const Json config = Config();
-            return TextResult(Member(config, "adPlatform"), OrderedJson{{"adPlatform", 0}, {"platformName", ""}});
+            return TextResult(Member(config, "adPlatform"), "{\"adPlatform\":0,\"platformName\":\"\"}");
         };
     if (method == "getAppConfig")
         return [](const JavaArgs&) -> JavaValue {
             const Json config = Config();
             return TextResult(Member(config, "appConfig"),
-                              OrderedJson{{"gameId", ""}, {"partnerId", ""}, {"cGameId", ""}, {"refer", ""}});
+                              "{\"gameId\":\"\",\"partnerId\":\"\",\"cGameId\":\"\",\"refer\":\"\"}");
         };
     if (method == "initAd")
         return [](const JavaArgs& args) -> JavaValue {

@@ -27,7 +27,8 @@ namespace engine {
 //   "failures": {requestMethod: {"code": text or number, "msg": text}}: that request fails
 //       ("init", "login", "logout", "switchAccount", "pay", "share", "openActionExt",
 //       "dispatchASync", "initAd", "preloadAd", "showAd"; "exitGame" then answers nothing)
-// Object and array members given as texts are sent as they are; objects are written compact.
+// A text member is answered as it is; an object is written compact, its members in
+// name order (the profile keeps no order), so give a text where the order matters.
 class PublisherNativeSdk {
 public:
     PublisherNativeSdk() = delete;
