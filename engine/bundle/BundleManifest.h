@@ -1,0 +1,40 @@
+#pragma once
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/bundle/Asset.h"
+
+namespace engine {
+
+// The dependency manifest of a bundle build: every bundle with its direct
+// dependencies, stored as one entry of the manifest bundle.
+class BundleManifest : public Asset {
+public:
+    static constexpr BundleEntryKind Kind = BundleEntryKind::Manifest;
+    // The name of the manifest entry inside its bundle.
+    static constexpr const char* AssetName = "BundleManifest";
+    // Bundle name and its direct dependencies, in build order.
+    using Entries = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+    explicit BundleManifest(Entries entries, std::string name = AssetName);
+
+    BundleEntryKind EntryKind() const override { return Kind; }
+    const Entries& GetEntries() const { return entries_; }
+
+    std::vector<std::string> GetAllAssetBundles() const;
+    // Empty for a bundle the manifest does not list.
+    std::vector<std::string> GetDirectDependencies(const std::string& bundleName) const;
+    // Every bundle reached through dependencies, depth first in listed order, each
+    // once and never the bundle itself (a cycle ends where it comes back).
+    std::vector<std::string> GetAllDependencies(const std::string& bundleName) const;
+
+private:
+    const std::vector<std::string>* Find(const std::string& bundleName) const;
+
+    Entries entries_;
+    std::map<std::string, size_t> index_;  // first entry of each name
+};
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/bundle/BundleCodec.h"
+#include "engine/bundle/BundleManifest.h"
+#include "engine/bundle/ObjectTemplate.h"
+#include "engine/bundle/TextAsset.h"
+#include "tests/engine/bundle/BundleFixture.h"
+
+using namespace engine;
+using namespace bundletest;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void PutU32(Bytes& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.at(at + static_cast<size_t>(i)) = static_cast<uint8_t>(v >> (8 * i));
+}
+void PutU64(Bytes& b, size_t at, uint64_t v) {
+    for (int i = 0; i < 8; ++i) b.at(at + static_cast<size_t>(i)) = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// Where the fields of a well-formed bundle lie, to damage them on purpose.
+struct Layout {
+    BundleHeader header;
+    std::vector<BundleTocEntry> entries;
+    std::vector<size_t> kindAt;    // position of each entry's kind byte
+    std::vector<size_t> offsetAt;  // position of each entry's data offset (the length follows)
+};
+
+Layout Parse(const Bytes& b) {
+    Layout l;
+    std::string error, name;
+    EXPECT_TRUE(BundleCodec::DecodeHeader(b, l.header, error));
+    EXPECT_TRUE(BundleCodec::DecodeToc(std::span(b).subspan(l.header.tocOffset, l.header.tocLength),
+                                       l.header.entryCount, name, l.entries, error));
+    size_t pos = l.header.tocOffset + 4 + name.size();
+    for (const auto& e : l.entries) {
+        l.kindAt.push_back(pos);
+        l.offsetAt.push_back(pos + 1 + 4 + e.name.size());
+        pos = l.offsetAt.back() + 16;
+    }
+    return l;
+}
+
+class BundleDamageTest : public BundleFixture {
+protected:
+    const Bytes good = FullWriter().Build();
+    const Layout layout = Parse(good);
+    // Entry order of FullWriter: text, template, scene, manifest.
+    const BundleTocEntry& text = layout.entries[0];
+    const BundleTocEntry& prefab = layout.entries[1];
+    const BundleTocEntry& scene = layout.entries[2];
+    const BundleTocEntry& manifest = layout.entries[3];
+};
+
+TEST_F(BundleDamageTest, DamagedHeaderOrTableFailsTheOpen) {
+    const uint64_t size = good.size();
+    struct Case {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", [](Bytes& b) { b.clear(); }},
+        {"truncated header", [](Bytes& b) { b.resize(20); }},
+        {"wrong magic", [](Bytes& b) { b[0] = 'X'; }},
+        {"unknown version", [](Bytes& b) { PutU32(b, 4, 2); }},
+        {"table past the end", [&](Bytes& b) { PutU64(b, 8, size); }},
+        {"table inside the header", [](Bytes& b) { PutU64(b, 8, 0); }},
+        {"huge table length", [](Bytes& b) { PutU64(b, 16, ~0ull); }},
+        {"huge entry count", [](Bytes& b) { PutU32(b, 24, 0xFFFFFFFFu); }},
+        {"one entry too many", [&](Bytes& b) { PutU32(b, 24, layout.header.entryCount + 1); }},
+        {"huge bundle name length", [&](Bytes& b) { PutU32(b, layout.header.tocOffset, 0xFFFFFFF0u); }},
+        {"unknown entry kind", [&](Bytes& b) { b[layout.kindAt[0]] = 9; }},
+        {"entry offset past the end", [&](Bytes& b) { PutU64(b, layout.offsetAt[0], size); }},
+        {"entry length wrapping around", [&](Bytes& b) { PutU64(b, layout.offsetAt[1] + 8, ~0ull); }},
+        {"entry one byte too long", [&](Bytes& b) { PutU64(b, layout.offsetAt[3] + 8, manifest.length + 1); }},
+        {"file cut short", [](Bytes& b) { b.pop_back(); }},
+        {"huge scene object count", [&](Bytes& b) { PutU32(b, scene.offset, 0xFFFFFFFFu); }},
+    };
+    for (const auto& c : cases) {
+        Bytes damaged = good;
+        c.damage(damaged);
+        logs.Clear();
+        EXPECT_FALSE(OpenBytes(damaged)) << c.what;
+        EXPECT_TRUE(logs.HasFragment(LogLevel::Error, "Bundle could not be opened from stream")) << c.what;
+    }
+    EXPECT_TRUE(Bundle::LoadedBundles().empty());
+}
+
+TEST_F(BundleDamageTest, DamagedAssetDataFailsOnlyThatLoad) {
+    struct Case {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+        std::string asset;
+        BundleEntryKind kind;
+    };
+    const std::vector<Case> cases = {
+        {"huge component count", [&](Bytes& b) { PutU32(b, prefab.offset + 4 + 5, 0xFFFFFFFFu); },
+         prefab.name, BundleEntryKind::ObjectTemplate},
+        {"object name longer than its entry", [&](Bytes& b) { PutU32(b, prefab.offset, 0xFFFFFFF0u); },
+         prefab.name, BundleEntryKind::ObjectTemplate},
+        {"huge manifest count", [&](Bytes& b) { PutU32(b, manifest.offset, 0xFFFFFFFFu); },
+         manifest.name, BundleEntryKind::Manifest},
+        {"huge dependency count", [&](Bytes& b) { PutU32(b, manifest.offset + 4 + 4 + 7, 0xFFFFFFFFu); },
+         manifest.name, BundleEntryKind::Manifest},
+    };
+    for (const auto& c : cases) {
+        Bytes damaged = good;
+        c.damage(damaged);
+        auto bundle = OpenBytes(damaged);
+        ASSERT_TRUE(bundle) << c.what;
+        logs.Clear();
+        EXPECT_FALSE(bundle->LoadAsset(c.asset, c.kind)) << c.what;
+        EXPECT_TRUE(logs.HasFragment(LogLevel::Error, "could not be loaded")) << c.what;
+        EXPECT_TRUE(bundle->LoadAsset<TextAsset>(text.name)) << c.what;
+        bundle->Unload(true);
+    }
+}
+
+TEST_F(BundleDamageTest, DataCutShortAfterTheOpenFailsTheLoad) {
+    auto stream = std::make_shared<MemoryStream>(good);
+    auto bundle = Finish(Bundle::OpenFromStreamAsync(stream));
+    ASSERT_TRUE(bundle);
+    stream->CutDataTo(manifest.offset + 3);  // the stream still claims the full length
+    EXPECT_FALSE(bundle->LoadAsset<BundleManifest>(BundleManifest::AssetName));
+    EXPECT_TRUE(logs.HasFragment(LogLevel::Error, "data ends early"));
+    EXPECT_TRUE(bundle->LoadAsset<ObjectTemplate>(prefab.name));
+
+    // A file shortened under an open bundle: the same, with a reader past its buffer.
+    BundleWriter w;
+    w.AddTextAsset("big", Bytes(20000, 7));
+    const auto path = WriteFile("big", w.Build());
+    auto fileBundle = Finish(Bundle::OpenFromFileAsync(path));
+    ASSERT_TRUE(fileBundle);
+    std::filesystem::resize_file(path, 10000);
+    EXPECT_FALSE(fileBundle->LoadAsset<TextAsset>("big"));
+}
+
+TEST_F(BundleDamageTest, EveryTruncationFailsAndNoSingleByteDamageCrashes) {
+    for (size_t n = 0; n < good.size(); ++n) {
+        Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n));
+        EXPECT_FALSE(OpenBytes(cut)) << n;
+    }
+    for (size_t at = 0; at < good.size(); ++at) {
+        Bytes damaged = good;
+        damaged[at] ^= 0xFF;
+        if (auto bundle = OpenBytes(damaged)) {
+            for (auto& asset : bundle->LoadAllAssets())
+                if (auto t = std::dynamic_pointer_cast<ObjectTemplate>(asset)) t->Instantiate();
+            bundle->Unload(true);
+        }
+    }
+}
+
+}  // namespace
