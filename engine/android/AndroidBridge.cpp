@@ -36,6 +36,10 @@ JavaValue AndroidBridge::GetStaticField(const std::string& className, const std:
     return cls->GetStaticField(field);
 }
 
+void AndroidBridge::RequireClass(const std::string& className) {
+    if (!SimulatedDevice::Instance().FindClass(className)) throw AndroidException("Class not found: " + className);
+}
+
 std::optional<std::string> AndroidBridge::AsString(const JavaValue& v) {
     if (std::holds_alternative<std::monostate>(v)) return std::nullopt;
     if (auto* s = std::get_if<std::string>(&v)) return *s;

@@ -21,6 +21,9 @@ public:
     static JavaValue Call(const std::shared_ptr<JavaObject>& object, const std::string& method, JavaArgs args = {});
     static JavaValue CallStatic(const std::string& className, const std::string& method, JavaArgs args = {});
     static JavaValue GetStaticField(const std::string& className, const std::string& field);
+    // What taking a handle to a named class checks: throws AndroidException when no
+    // class has that name.
+    static void RequireClass(const std::string& className);
 
     // Typed views of results (the Java side's null gives nullopt / defaults).
     static std::optional<std::string> AsString(const JavaValue& v);

@@ -1,0 +1,12 @@
+#pragma once
+#include "BranchSdkExtern/ChannelArgumentError.h"
+
+namespace BranchSdkExtern {
+
+// An element of another kind than its position requires.
+class ChannelTypeError : public ChannelArgumentError {
+public:
+    using ChannelArgumentError::ChannelArgumentError;
+};
+
+}  // namespace BranchSdkExtern

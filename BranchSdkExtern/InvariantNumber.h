@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace BranchSdkExtern {
+
+// Numbers in the game's order texts and role reports, read by fixed rules whatever the
+// device's language and region: "." is the decimal point and "," the group separator.
+class InvariantNumber {
+public:
+    // Optional blanks around, an optional sign, decimal digits; nothing when the text
+    // is not such a number or lies outside the 32-bit range.
+    static std::optional<std::int32_t> ParseInt32(std::string_view text);
+    // Optional blanks around, an optional sign, digits with group separators before the
+    // point, an optional point with digits and an optional exponent; nothing when the
+    // text is not such a number or its value is not a finite 32-bit float.
+    static std::optional<float> ParseFloat(std::string_view text);
+};
+
+}  // namespace BranchSdkExtern
