@@ -9,8 +9,9 @@
 namespace pellsdk {
 
 PellSDK& PellSDK::GetInstance() {
-    static PellSDK instance;
-    return instance;
+    // Made on first use, so the start-up line is logged then and not at load time.
+    static PellSDK INSTANCE;
+    return INSTANCE;
 }
 
 PellSDK::PellSDK() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ struct RefusalCase {
     std::function<void(PellSDK&)> call;
     const char* message;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 const RefusalCase kRefusals[] = {
     {"SwitchAccount", [](PellSDK& s) { s.SwitchAccount(nullptr); }, "调用【切换帐号】失败，info为空"},

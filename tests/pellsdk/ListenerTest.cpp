@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,8 @@ struct EntryCase {
     const char* json;
     const char* expected;  // the noted callback, or nullptr for a parse error
 };
+
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 
 const EntryCase kEntryCases[] = {
     {"EmptyDispatchObjectKeepsDefaults", "CallDispatchResult", "{}",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,8 @@ struct AnswerCase {
     std::function<void(PellSDK&)> request;
     Strings expected;  // the callbacks of the next frame
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 
 std::shared_ptr<PellSDKDispatchInfo> Dispatch(const char* apiName) {
     auto info = std::make_shared<PellSDKDispatchInfo>();

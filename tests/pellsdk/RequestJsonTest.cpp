@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,8 @@ struct RequestCase {
     std::function<void(PellSDK&)> send;
     const char* json;
 };
+
+void PrintTo(const RequestCase& c, std::ostream* os) { *os << c.name; }
 
 template <class R>
 std::shared_ptr<R> Make(std::function<void(R&)> fill = nullptr) {
