@@ -1,0 +1,203 @@
+#include "engine/http/WebRequest.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include <curl/curl.h>
+
+#include "engine/http/DownloadFile.h"
+#include "engine/http/HttpClient.h"
+#include "engine/platform/Device.h"
+
+namespace engine {
+
+static_assert(CURL_ERROR_SIZE <= 256, "curl's error buffer must fit curlError_");
+
+namespace {
+std::uint64_t NextId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+long Milliseconds(double seconds) { return seconds > 0 ? static_cast<long>(std::llround(seconds * 1000)) : 0; }
+
+long WholeSeconds(double seconds) { return seconds > 0 ? std::max(1L, static_cast<long>(std::ceil(seconds))) : 0; }
+}  // namespace
+
+void WebRequest::EasyDeleter::operator()(void* easy) const { curl_easy_cleanup(easy); }
+
+std::unique_ptr<WebRequest> WebRequest::Get(std::string url) {
+    return std::make_unique<WebRequest>(Key(), std::move(url), std::string());
+}
+
+std::unique_ptr<WebRequest> WebRequest::GetToFile(std::string url, std::string path) {
+    return std::make_unique<WebRequest>(Key(), std::move(url), std::move(path));
+}
+
+WebRequest::WebRequest(Key, std::string url, std::string filePath)
+    : id_(NextId()), url_(std::move(url)), filePath_(std::move(filePath)) {
+    if (!filePath_.empty()) file_ = std::make_unique<DownloadFile>(filePath_);
+}
+
+WebRequest::~WebRequest() {
+    // Leaving the multi handle first: after this no curl callback can reach us.
+    if (client_) client_->Forget(id_, easy_.get());
+}
+
+WebRequest& WebRequest::Send() {
+    if (sent_) return *this;
+    sent_ = true;
+    client_ = HttpClient::Shared();
+    client_->Register(id_, *this);
+    std::string error;
+    if (file_ && !file_->Open()) {
+        Fail(WebRequestResult::DataProcessingError, file_->Error());
+    } else if (!Configure(error) || !client_->Start(*this, easy_.get(), error)) {
+        Fail(WebRequestResult::ConnectionError, error);
+    }
+    if (IsDone()) client_->NotifyLater(id_);
+    return *this;
+}
+
+bool WebRequest::Configure(std::string& error) {
+    easy_.reset(curl_easy_init());
+    CURL* easy = easy_.get();
+    if (!easy) {
+        error = "cannot start a transfer";
+        return false;
+    }
+    const Device& device = Device::Instance();
+    bool ok = true;
+    auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK; };
+    set(CURLOPT_URL, url_.c_str());
+    set(CURLOPT_ERRORBUFFER, curlError_.data());
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
+    set(CURLOPT_WRITEDATA, static_cast<void*>(this));
+    set(CURLOPT_HEADERFUNCTION, &WebRequest::OnHeader);
+    set(CURLOPT_HEADERDATA, static_cast<void*>(this));
+    set(CURLOPT_PROTOCOLS_STR, "http,https,file");
+    // A server's redirect may not point the client at local files.
+    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, 32L);
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(device.httpConnectTimeoutSeconds));
+    // Below one byte per second for the stall time-out ends the transfer.
+    set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    set(CURLOPT_LOW_SPEED_TIME, WholeSeconds(device.httpStallTimeoutSeconds));
+    if (!ok) error = "cannot set up the transfer of " + url_;
+    return ok;
+}
+
+std::size_t WebRequest::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& request = *static_cast<WebRequest*>(self);
+    const std::size_t length = size * count;
+    std::string_view line(data, length);
+    if (line.starts_with("HTTP/")) {
+        // Each answer (after a redirect, or a 100 Continue) starts over.
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) line.remove_suffix(1);
+        request.statusLine_.assign(line);
+        request.bodyStarted_ = false;
+    }
+    return length;
+}
+
+void WebRequest::ReadAnnouncedLength() {
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
+        announced_ = length;
+}
+
+std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& request = *static_cast<WebRequest*>(self);
+    const std::size_t length = size * count;
+    if (!request.bodyStarted_) {
+        request.bodyStarted_ = true;
+        request.ReadAnnouncedLength();
+        long code = 0;
+        curl_easy_getinfo(request.easy_.get(), CURLINFO_RESPONSE_CODE, &code);
+        // An error page is no content: it never goes into the file.
+        request.errorAnswer_ = code != 0 && (code < 200 || code > 299);
+    }
+    request.received_ += length;
+    if (!request.file_) {
+        request.text_.append(data, length);
+    } else if (!request.errorAnswer_ && !request.file_->Write(data, length)) {
+        return 0;  // ends the transfer with a write error
+    }
+    return length;
+}
+
+void WebRequest::Complete(int curlCode) {
+    const auto code = static_cast<CURLcode>(curlCode);
+    CURL* easy = easy_.get();
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode_);
+    ReadAnnouncedLength();
+    const bool lengthKnown = announced_ >= 0;
+    const bool httpError = responseCode_ != 0 && (responseCode_ < 200 || responseCode_ > 299);
+    if (code == CURLE_OK) {
+        if (httpError) {
+            Fail(WebRequestResult::ProtocolError,
+                 statusLine_.empty() ? "HTTP " + std::to_string(responseCode_) : statusLine_);
+        } else if (lengthKnown && received_ != static_cast<std::uint64_t>(announced_)) {
+            Fail(WebRequestResult::DataProcessingError, LengthMismatch());
+        } else if (file_ && !file_->Commit()) {
+            Fail(WebRequestResult::DataProcessingError, file_->Error());
+        } else {
+            result_ = WebRequestResult::Success;
+        }
+    } else if (code == CURLE_PARTIAL_FILE && lengthKnown) {
+        Fail(WebRequestResult::DataProcessingError, LengthMismatch());
+    } else if (code == CURLE_WRITE_ERROR && file_ && !file_->Error().empty()) {
+        Fail(WebRequestResult::DataProcessingError, file_->Error());
+    } else if (code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING) {
+        Fail(WebRequestResult::DataProcessingError, CurlError(code));
+    } else {
+        Fail(WebRequestResult::ConnectionError, CurlError(code));
+    }
+}
+
+void WebRequest::Fail(WebRequestResult result, std::string error) {
+    result_ = result;
+    error_ = std::move(error);
+    if (file_) file_->Discard();
+}
+
+std::string WebRequest::CurlError(int curlCode) const {
+    if (curlError_[0] != '\0') return std::string(curlError_.data());
+    return curl_easy_strerror(static_cast<CURLcode>(curlCode));
+}
+
+std::string WebRequest::LengthMismatch() const {
+    return "received " + std::to_string(received_) + " of the " + std::to_string(announced_) +
+           " bytes announced for " + url_;
+}
+
+float WebRequest::DownloadProgress() const {
+    if (result_ == WebRequestResult::Success) return 1.f;
+    if (errorAnswer_ || announced_ <= 0) return 0.f;  // an error page is no progress
+    return std::min(1.f, static_cast<float>(static_cast<double>(received_) / static_cast<double>(announced_)));
+}
+
+void WebRequest::SetCompletionCallback(Callback callback) {
+    if (notified_) {
+        if (callback) callback(*this);
+        return;
+    }
+    callback_ = std::move(callback);
+}
+
+void WebRequest::RunCallback() {
+    if (notified_) return;
+    notified_ = true;
+    // The callback may release this request: nothing of it is touched afterwards.
+    Callback callback = std::move(callback_);
+    if (callback) callback(*this);
+}
+
+}  // namespace engine

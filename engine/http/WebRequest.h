@@ -1,0 +1,104 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/http/WebRequestResult.h"
+
+namespace engine {
+
+class DownloadFile;
+class HttpClient;
+
+// One GET request on the HTTP client: made (Get / GetToFile), sent (Send), waited on
+// by a frame-stepped task (co_await it: KeepWaiting), then released by its owner.
+// Destroying a request that still runs aborts the transfer and removes its temporary
+// file. Addresses may be http://, https:// or file://.
+class WebRequest {
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    using Callback = std::function<void(WebRequest&)>;
+
+    // A request whose body is kept as text.
+    static std::unique_ptr<WebRequest> Get(std::string url);
+    // A request whose body goes straight into the file at path (never held in memory).
+    // Missing parent folders are created; the file is replaced only by a complete body.
+    static std::unique_ptr<WebRequest> GetToFile(std::string url, std::string path);
+
+    WebRequest(Key, std::string url, std::string filePath);
+    ~WebRequest();
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    // Starts the transfer; it moves on in HttpClient::Poll. A second call does nothing.
+    WebRequest& Send();
+    bool IsSent() const { return sent_; }
+    bool IsDone() const { return result_ != WebRequestResult::InProgress; }
+    // True while the request has been sent and has not finished.
+    bool KeepWaiting() const { return sent_ && !IsDone(); }
+
+    // Runs once, in the poll that finishes the request (at once when set after that).
+    void SetCompletionCallback(Callback callback);
+
+    WebRequestResult Result() const { return result_; }
+    bool Succeeded() const { return result_ == WebRequestResult::Success; }
+    // Empty on success: the status line of an HTTP error ("HTTP/1.1 404 Not Found"),
+    // the transfer's error, or why the body could not be taken.
+    const std::string& Error() const { return error_; }
+    const std::string& Url() const { return url_; }
+    // The HTTP status (0 for file:// and before an answer).
+    long ResponseCode() const { return responseCode_; }
+    // The body (empty for a request into a file).
+    const std::string& Text() const { return text_; }
+    const std::string& FilePath() const { return filePath_; }
+    bool WritesToFile() const { return !filePath_.empty(); }
+    // Bytes received / the length the server announced (0 while unknown); 1 once succeeded.
+    float DownloadProgress() const;
+    std::uint64_t DownloadedBytes() const { return received_; }
+    // The length the server announced, -1 while unknown.
+    std::int64_t AnnouncedLength() const { return announced_; }
+
+private:
+    friend class HttpClient;
+    struct EasyDeleter {
+        void operator()(void* easy) const;
+    };
+
+    bool Configure(std::string& error);
+    void Complete(int curlCode);
+    void Fail(WebRequestResult result, std::string error);
+    void RunCallback();
+    std::string CurlError(int curlCode) const;
+    std::string LengthMismatch() const;
+    void ReadAnnouncedLength();
+    static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
+    static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
+
+    const std::uint64_t id_;
+    std::string url_;
+    std::string filePath_;
+    std::unique_ptr<DownloadFile> file_;
+    std::shared_ptr<HttpClient> client_;
+    std::unique_ptr<void, EasyDeleter> easy_;
+    Callback callback_;
+    std::string text_;
+    std::string error_;
+    std::string statusLine_;
+    std::array<char, 256> curlError_{};
+    long responseCode_ = 0;
+    std::uint64_t received_ = 0;
+    std::int64_t announced_ = -1;
+    bool sent_ = false;
+    bool bodyStarted_ = false;
+    bool errorAnswer_ = false;
+    bool notified_ = false;
+    WebRequestResult result_ = WebRequestResult::InProgress;
+};
+
+}  // namespace engine

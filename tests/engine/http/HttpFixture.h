@@ -1,0 +1,61 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Device.h"
+#include "tests/support/LoopbackServer.h"
+
+namespace httptest {
+
+namespace fs = std::filesystem;
+
+inline fs::path MakeScratchDir() {
+    std::string pattern = (fs::temp_directory_path() / "http-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
+    return pattern;
+}
+
+inline std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+inline void WriteAll(const fs::path& path, const std::string& content) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+// Names of the entries of a folder, to see that nothing was left behind.
+inline std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A loopback server serving dir/www, and dir/out for downloads.
+class HttpFixture : public ::testing::Test {
+protected:
+    HttpFixture() { engine::Device::Reset(); }
+    ~HttpFixture() override {
+        engine::Device::Reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    fs::path dir = MakeScratchDir();
+    fs::path out = dir / "out";
+    testsupport::LoopbackServer server{(dir / "www").string()};
+};
+
+}  // namespace httptest

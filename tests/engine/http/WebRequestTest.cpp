@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/Player.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Task.h"
+#include "engine/http/HttpClient.h"
+#include "engine/http/WebRequest.h"
+#include "tests/engine/http/HttpFixture.h"
+#include "tests/support/HttpPump.h"
+
+using namespace engine;
+using namespace httptest;
+using testsupport::LoopbackServer;
+using testsupport::PumpUntil;
+using testsupport::PumpUntilDone;
+
+namespace {
+
+class WebRequestTest : public HttpFixture {};
+
+TEST_F(WebRequestTest, TextGetSucceedsAndCallsBackOnceInsidePoll) {
+    server.WriteFile("hello.txt", "hello world");
+    auto request = WebRequest::Get(server.Url("/hello.txt"));
+    EXPECT_FALSE(request->KeepWaiting());  // not sent: nothing to wait for
+    EXPECT_EQ(request->Result(), WebRequestResult::InProgress);
+    int calls = 0;
+    request->SetCompletionCallback([&](WebRequest& done) {
+        ++calls;
+        EXPECT_TRUE(done.IsDone());
+    });
+
+    request->Send();
+    EXPECT_TRUE(request->KeepWaiting());
+    EXPECT_EQ(calls, 0);
+    ASSERT_TRUE(PumpUntilDone(*request));
+
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(request->Result(), WebRequestResult::Success);
+    EXPECT_FALSE(request->KeepWaiting());
+    EXPECT_EQ(request->Text(), "hello world");
+    EXPECT_EQ(request->Error(), "");
+    EXPECT_EQ(request->ResponseCode(), 200);
+    EXPECT_EQ(request->Url(), server.Url("/hello.txt"));
+    EXPECT_EQ(request->DownloadedBytes(), 11u);
+    EXPECT_FLOAT_EQ(request->DownloadProgress(), 1.f);
+    HttpClient::Poll();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(server.RequestCount("/hello.txt"), 1);
+}
+
+struct FailureCase {
+    const char* name;
+    void (*arrange)(LoopbackServer& server);  // faults for "/data.bin" (1000 bytes)
+    WebRequestResult result;
+    const char* error;  // the error text; for a transfer's own error, a part of it
+    bool refusedPort = false;
+};
+
+const FailureCase failureCases[] = {
+    {"missing file", [](LoopbackServer& s) { s.SetStatus("/data.bin", 404); }, WebRequestResult::ProtocolError,
+     "HTTP/1.1 404 Not Found"},
+    {"server error", [](LoopbackServer& s) { s.SetStatus("/data.bin", 500); }, WebRequestResult::ProtocolError,
+     "HTTP/1.1 500 Internal Server Error"},
+    {"refused connection", [](LoopbackServer&) {}, WebRequestResult::ConnectionError, "Couldn't connect to server",
+     true},
+    {"closed without answer", [](LoopbackServer& s) { s.SetCloseConnection("/data.bin"); },
+     WebRequestResult::ConnectionError, "Empty reply from server"},
+    {"body cut short", [](LoopbackServer& s) { s.SetCutBody("/data.bin", 100); },
+     WebRequestResult::DataProcessingError, "received 100 of the 1000 bytes announced for "},
+    {"length announced too long", [](LoopbackServer& s) { s.SetContentLength("/data.bin", 1500); },
+     WebRequestResult::DataProcessingError, "received 1000 of the 1500 bytes announced for "},
+};
+
+class WebRequestFailureTest : public HttpFixture, public ::testing::WithParamInterface<FailureCase> {};
+
+// Both variants: a text request fails with the case's result and error; a download
+// fails the same way and leaves the old file as it was, with no temporary file.
+TEST_P(WebRequestFailureTest, FailsAndLeavesTheOldFile) {
+    const FailureCase& c = GetParam();
+    server.WriteFile("data.bin", std::string(1000, 'x'));
+    c.arrange(server);
+    const std::string url = c.refusedPort
+                                ? "http://127.0.0.1:" + std::to_string(LoopbackServer::UnusedPort()) + "/data.bin"
+                                : server.Url("/data.bin");
+    const fs::path target = out / "data.bin";
+    WriteAll(target, "old content");
+
+    auto text = WebRequest::Get(url);
+    auto file = WebRequest::GetToFile(url, target.string());
+    text->Send();
+    file->Send();
+    ASSERT_TRUE(PumpUntilDone(*text));
+    ASSERT_TRUE(PumpUntilDone(*file));
+
+    for (const WebRequest* request : {text.get(), file.get()}) {
+        SCOPED_TRACE(request->WritesToFile() ? "to file" : "text");
+        EXPECT_EQ(request->Result(), c.result);
+        EXPECT_FALSE(request->Succeeded());
+        if (c.result == WebRequestResult::ConnectionError) {
+            EXPECT_NE(request->Error().find(c.error), std::string::npos) << request->Error();
+        } else if (c.result == WebRequestResult::DataProcessingError) {
+            EXPECT_EQ(request->Error(), c.error + url);
+        } else {
+            EXPECT_EQ(request->Error(), c.error);
+        }
+        EXPECT_LT(request->DownloadProgress(), 1.f);
+    }
+    if (c.result == WebRequestResult::ProtocolError) {
+        EXPECT_EQ(file->ResponseCode(), text->ResponseCode());
+    }
+    EXPECT_EQ(ReadAll(target), "old content");
+    EXPECT_EQ(Entries(out), std::vector<std::string>{"data.bin"});
+    EXPECT_EQ(server.RequestCount("/data.bin"), c.refusedPort ? 0 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WebRequestFailureTest, ::testing::ValuesIn(failureCases),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+TEST_F(WebRequestTest, DownloadCreatesFoldersAndReplacesTheFileWhole) {
+    std::string body(300 * 1024, '\0');
+    for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 31 % 251);
+    server.WriteFile("res/5/bundle.ab", body);
+    const fs::path target = out / "res" / "deep" / "bundle.ab";
+
+    auto request = WebRequest::GetToFile(server.Url("/res/5/bundle.ab"), target.string());
+    request->Send();
+    ASSERT_TRUE(PumpUntilDone(*request));
+    ASSERT_EQ(request->Result(), WebRequestResult::Success) << request->Error();
+    EXPECT_EQ(ReadAll(target), body);
+    EXPECT_EQ(request->Text(), "");  // never held in memory
+    EXPECT_EQ(request->DownloadedBytes(), body.size());
+
+    // A second download replaces it.
+    server.WriteFile("res/6/bundle.ab", "new");
+    auto again = WebRequest::GetToFile(server.Url("/res/6/bundle.ab"), target.string());
+    again->Send();
+    ASSERT_TRUE(PumpUntilDone(*again));
+    EXPECT_EQ(again->Result(), WebRequestResult::Success);
+    EXPECT_EQ(ReadAll(target), "new");
+    EXPECT_EQ(Entries(target.parent_path()), std::vector<std::string>{"bundle.ab"});
+}
+
+TEST_F(WebRequestTest, PackagedFilesAreReadThroughFileAddresses) {
+    const fs::path package = dir / "package";
+    Device::Instance().packagedDataPath = package.string();
+    WriteAll(package / "res" / "abinfo.json", "{\"a\":1}");
+    const std::string url = "file://" + (package / "res" / "abinfo.json").string();
+
+    auto text = WebRequest::Get(url);
+    auto file = WebRequest::GetToFile(url, (out / "copy.json").string());
+    auto missing = WebRequest::Get("file://" + (package / "res" / "none.json").string());
+    text->Send();
+    file->Send();
+    missing->Send();
+    ASSERT_TRUE(PumpUntil([&] { return text->IsDone() && file->IsDone() && missing->IsDone(); }));
+
+    EXPECT_EQ(text->Result(), WebRequestResult::Success);
+    EXPECT_EQ(text->Text(), "{\"a\":1}");
+    EXPECT_EQ(file->Result(), WebRequestResult::Success);
+    EXPECT_EQ(ReadAll(out / "copy.json"), "{\"a\":1}");
+    EXPECT_FLOAT_EQ(file->DownloadProgress(), 1.f);
+    EXPECT_EQ(missing->Result(), WebRequestResult::ConnectionError);
+    EXPECT_FALSE(missing->Error().empty());
+}
+
+TEST_F(WebRequestTest, ProgressFollowsTheBytesReceivedAndEndsAtOne) {
+    server.WriteFile("data.bin", std::string(1000, 'p'));
+    server.SetStall("/data.bin", 400);
+    auto request = WebRequest::GetToFile(server.Url("/data.bin"), (out / "data.bin").string());
+    EXPECT_FLOAT_EQ(request->DownloadProgress(), 0.f);
+    request->Send();
+
+    ASSERT_TRUE(PumpUntil([&] { return request->DownloadedBytes() == 400; }));
+    EXPECT_TRUE(request->KeepWaiting());
+    EXPECT_EQ(request->AnnouncedLength(), 1000);
+    EXPECT_FLOAT_EQ(request->DownloadProgress(), 0.4f);
+    EXPECT_FALSE(fs::exists(out / "data.bin"));  // only the temporary file exists yet
+
+    server.Release();
+    ASSERT_TRUE(PumpUntilDone(*request));
+    EXPECT_EQ(request->Result(), WebRequestResult::Success);
+    EXPECT_FLOAT_EQ(request->DownloadProgress(), 1.f);
+    EXPECT_EQ(ReadAll(out / "data.bin"), std::string(1000, 'p'));
+}
+
+TEST_F(WebRequestTest, ReleasingARunningRequestAbortsItAndRemovesItsTemporaryFile) {
+    server.WriteFile("data.bin", std::string(1000, 'r'));
+    server.SetStall("/data.bin", 100);
+    const fs::path target = out / "data.bin";
+    WriteAll(target, "old content");
+    bool calledBack = false;
+    auto request = WebRequest::GetToFile(server.Url("/data.bin"), target.string());
+    request->SetCompletionCallback([&](WebRequest&) { calledBack = true; });
+    request->Send();
+    ASSERT_TRUE(PumpUntil([&] { return request->DownloadedBytes() == 100; }));
+    ASSERT_EQ(Entries(out).size(), 2u);  // the old file and the temporary one
+    EXPECT_EQ(HttpClient::RunningCount(), 1u);
+
+    request.reset();
+    HttpClient::Poll();
+    EXPECT_EQ(HttpClient::RunningCount(), 0u);
+    EXPECT_FALSE(calledBack);
+    EXPECT_EQ(Entries(out), std::vector<std::string>{"data.bin"});
+    EXPECT_EQ(ReadAll(target), "old content");
+}
+
+TEST_F(WebRequestTest, ACallbackMayReleaseItsOwnRequestAndSendANewOne) {
+    server.WriteFile("a.txt", "a");
+    server.WriteFile("b.txt", "b");
+    std::unique_ptr<WebRequest> first = WebRequest::Get(server.Url("/a.txt"));
+    std::unique_ptr<WebRequest> second;
+    std::string seen;
+    first->SetCompletionCallback([&](WebRequest& done) {
+        seen = done.Text();
+        first.reset();
+        second = WebRequest::Get(server.Url("/b.txt"));
+        second->Send();
+    });
+    first->Send();
+    ASSERT_TRUE(PumpUntil([&] { return second && second->IsDone(); }));
+    EXPECT_EQ(seen, "a");
+    EXPECT_EQ(second->Text(), "b");
+}
+
+TEST_F(WebRequestTest, AStallEndsWithTheDeviceStallTimeOut) {
+    Device::Instance().httpStallTimeoutSeconds = 1;
+    server.WriteFile("data.bin", std::string(1000, 's'));
+    // Bytes already received keep curl's speed average up for seconds: stall at once.
+    server.SetStall("/data.bin", 0);
+    const fs::path target = out / "data.bin";
+    auto request = WebRequest::GetToFile(server.Url("/data.bin"), target.string());
+    request->Send();
+    ASSERT_TRUE(PumpUntilDone(*request));  // waits on curl's own low-speed timer
+    EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError);
+    EXPECT_FALSE(request->Error().empty());
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_TRUE(Entries(out).empty());
+}
+
+struct Fetcher : Behaviour {};
+
+Task FetchOnce(WebRequest& request, std::string& result) {
+    co_await request.Send();
+    result = WebRequestResultName(request.Result());
+}
+
+TEST_F(WebRequestTest, AFrameSteppedTaskWaitsForTheRequest) {
+    auto clock = std::make_shared<ManualClock>();
+    Player player(clock);
+    Fetcher& host = SceneObject::Create("fetcher").AddComponent<Fetcher>();
+    server.WriteFile("resVer.txt", "12\n");
+    server.SetDelay("/resVer.txt");
+    auto request = WebRequest::Get(server.Url("/resVer.txt"));
+    std::string result;
+    host.StartTask(FetchOnce(*request, result));
+
+    auto stepFramesUntil = [&](const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 20000 && !condition(); ++frame) {
+            player.StepFrame();
+            HttpClient::Wait(100);
+        }
+        return condition();
+    };
+    ASSERT_TRUE(stepFramesUntil([&] { return server.HeldCount() == 1; }));
+    for (int frame = 0; frame < 5; ++frame) player.StepFrame();
+    EXPECT_EQ(result, "");  // the server holds the answer: the task keeps waiting
+
+    server.Release();
+    ASSERT_TRUE(stepFramesUntil([&] { return !result.empty(); }));
+    EXPECT_EQ(result, "Success");
+    EXPECT_EQ(request->Text(), "12\n");
+}
+
+}  // namespace
