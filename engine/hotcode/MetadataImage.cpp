@@ -1,5 +1,6 @@
 #include "engine/hotcode/MetadataImage.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 

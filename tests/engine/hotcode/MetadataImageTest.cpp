@@ -7,14 +7,14 @@ using namespace engine;
 
 namespace {
 
-std::vector<uint8_t> Image(const std::string& name = "mscorlib.dll", const std::string& payload = "types and methods") {
+std::vector<uint8_t> Image(const std::string& name = "BaseTypes.dll", const std::string& payload = "types and methods") {
     return MetadataImage::Build(name, payload);
 }
 
 TEST(MetadataImageTest, BuiltImageParsesBack) {
     MetadataImage parsed;
-    ASSERT_EQ(MetadataImage::Parse(Image("System.Core.dll", std::string("a\0b", 3)), parsed), MetadataLoadResult::Ok);
-    EXPECT_EQ(parsed.assemblyName, "System.Core.dll");
+    ASSERT_EQ(MetadataImage::Parse(Image("Collections.dll", std::string("a\0b", 3)), parsed), MetadataLoadResult::Ok);
+    EXPECT_EQ(parsed.assemblyName, "Collections.dll");
     EXPECT_EQ(parsed.payload, (std::vector<uint8_t>{'a', 0, 'b'}));
     ASSERT_EQ(MetadataImage::Parse(Image("x", ""), parsed), MetadataLoadResult::Ok);
     EXPECT_TRUE(parsed.payload.empty());
@@ -78,18 +78,18 @@ protected:
 };
 
 TEST_F(SupplementaryMetadataTest, SupersetModeRegistersAnyAssemblyOnce) {
-    EXPECT_EQ(HotCodeRuntime::LoadSupplementaryMetadata(Image("mscorlib.dll"), MetadataMode::Superset),
+    EXPECT_EQ(HotCodeRuntime::LoadSupplementaryMetadata(Image("BaseTypes.dll"), MetadataMode::Superset),
               MetadataLoadResult::Ok);
-    EXPECT_TRUE(HotCodeRuntime::HasMetadataFor("mscorlib.dll"));
-    EXPECT_EQ(HotCodeRuntime::LoadSupplementaryMetadata(Image("mscorlib.dll", "other"), MetadataMode::Superset),
+    EXPECT_TRUE(HotCodeRuntime::HasMetadataFor("BaseTypes.dll"));
+    EXPECT_EQ(HotCodeRuntime::LoadSupplementaryMetadata(Image("BaseTypes.dll", "other"), MetadataMode::Superset),
               MetadataLoadResult::AlreadyLoaded);
     // Text-asset bytes work the same way.
-    const auto image = Image("System.dll");
+    const auto image = Image("Numerics.dll");
     EXPECT_EQ(HotCodeRuntime::LoadSupplementaryMetadata(std::string_view(reinterpret_cast<const char*>(image.data()),
                                                                           image.size()),
                                                          MetadataMode::Superset),
               MetadataLoadResult::Ok);
-    EXPECT_EQ(HotCodeRuntime::MetadataAssemblies(), (std::vector<std::string>{"System.dll", "mscorlib.dll"}));
+    EXPECT_EQ(HotCodeRuntime::MetadataAssemblies(), (std::vector<std::string>{"BaseTypes.dll", "Numerics.dll"}));
 }
 
 TEST_F(SupplementaryMetadataTest, ExactModeWantsAnAheadOfTimeAssembly) {
@@ -100,7 +100,7 @@ TEST_F(SupplementaryMetadataTest, ExactModeWantsAnAheadOfTimeAssembly) {
 }
 
 TEST_F(SupplementaryMetadataTest, DamagedImageRegistersNothing) {
-    auto image = Image("mscorlib.dll");
+    auto image = Image("BaseTypes.dll");
     image[10] ^= 0x20;
     EXPECT_EQ(HotCodeRuntime::LoadSupplementaryMetadata(image, MetadataMode::Superset),
               MetadataLoadResult::ChecksumMismatch);
