@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -32,9 +33,13 @@ using Strings = std::vector<std::string>;
 class GameReceiver : public engine::Behaviour {
 public:
     GameReceiver() {
-        RegisterMessage("BridgeReceiveSDK", [this](const std::string& text) { messages.push_back(text); });
+        RegisterMessage("BridgeReceiveSDK", [this](const std::string& text) {
+            messages.push_back(text);
+            if (onMessage) onMessage(text);
+        });
     }
     Strings messages;
+    std::function<void(const std::string&)> onMessage;
 };
 
 // A fresh phone: the publisher's native SDK and the app's activity class installed, the
