@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BranchSdkExtern/AllChannelSdk.h"
+#include "BranchSdkExtern/AllChannelSdkEventHandle.h"
 #include "BranchSdkExtern/ChannelSettings.h"
 #include "engine/android/SimulatedDevice.h"
 #include "engine/android/sim/AppActivityClass.h"
@@ -67,6 +68,8 @@ protected:
         engine::Preferences::Reload();
         engine::PublisherNativeSdk::Install();
         engine::AppActivityClass::Install(settings.activityClassName);
+        // The reinstalled SDK has forgotten the listener's name.
+        if (auto* listener = BranchSdkExtern::AllChannelSdk::_eventHandle()) listener->Init();
     }
 
     // Runs frames until the native SDK has nothing more to deliver.

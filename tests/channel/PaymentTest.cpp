@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "BranchSdkExtern/AllChannelSdkEventHandle.h"
 #include "BranchSdkExtern/ChannelFormatError.h"
 #include "BranchSdkExtern/ChannelIndexError.h"
 #include "BranchSdkExtern/ChannelNullError.h"
@@ -141,7 +140,6 @@ TEST_F(PaymentTest, ResultsOfThePayment) {
     EXPECT_EQ(TakeMessages(), (Strings{"9002Π", "9002Π"}));
 
     UseProfile({{"publisherSdk", {{"failures", {{"pay", {{"code", "-2"}, {"msg", "cancelled"}}}}}}}});
-    AllChannelSdk::_eventHandle()->Init();  // the reinstalled SDK forgot the listener's name
     Pay(Order());
     log.Clear();
     Settle();
