@@ -140,13 +140,17 @@ std::string ResConfig::ABEntryName() { return ApplicationPlatform() + ".abmf"; }
 
 std::string ResConfig::ABEntryName_White() { return ApplicationPlatform() + "_white.abmf"; }
 
+bool ResConfig::ClientJsonHasPlatformFolder(::Channel channel) {
+    const auto code = static_cast<int32_t>(channel);
+    return code > 13 || code == 11;
+}
+
 std::string ResConfig::GetClientJsonPath() {
     const auto config = GetInstance();
-    const auto channel = static_cast<int32_t>(config->Channel);
     std::string& sb = Sb();
     Begin(sb, config->remoteUrl.value_or(""));
     Append(sb, ChannelName(config->Channel));
-    if (channel > 13 || channel == 11) Append(sb, ApplicationPlatform());
+    if (ClientJsonHasPlatformFolder(config->Channel)) Append(sb, ApplicationPlatform());
     Append(sb, config->version.value_or(""));
     Append(sb, "client.json");
     return sb;

@@ -89,6 +89,10 @@ public:
     static std::string ABEntryName();        // "<platform>.abmf": the dependency manifest bundle
     static std::string ABEntryName_White();  // "<platform>_white.abmf"
 
+    // Whether the client configuration address of a channel holds the platform
+    // folder: channel codes 11 and above 13.
+    static bool ClientJsonHasPlatformFolder(::Channel channel);
+
     // Remote addresses, read from the loaded settings.
     std::string GetClientJsonPath();
     std::string GetResVersionPath(bool abWhite);

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/packer/PackerFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class BadDescriptionTest : public PackerFixture {};
+
+TEST_F(BadDescriptionTest, ClearMessageNonZeroExitAndNothingWritten) {
+    using nlohmann::json;
+    struct Case {
+        const char* what;
+        std::function<void(json&)> change;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"missing asset file", [](json& d) { d["bundles"][0]["assets"][0]["file"] = "ui/missing.txt"; },
+         "cannot read the file"},
+        {"missing code package", [](json& d) { d["codeBundles"][0]["packages"][1]["file"] = "code/none.dll"; },
+         "cannot read the file"},
+        {"unknown dependency", [](json& d) { d["bundles"][1]["dependencies"] = {"nothere"}; },
+         "bundle \"common\" depends on the unknown bundle \"nothere\""},
+        {"absolute name", [](json& d) { d["bundles"][2]["name"] = "/etc/special"; }, "is absolute"},
+        {"climbing name", [](json& d) { d["bundles"][2]["name"] = "ui/../../special"; }, "holds \"..\""},
+        {"empty segment", [](json& d) { d["bundles"][2]["name"] = "ui//special"; }, "empty or \".\" folder"},
+        {"backslash", [](json& d) { d["bundles"][2]["name"] = "ui\\special"; }, "backslash"},
+        {"cycle", [](json& d) { d["bundles"][1]["dependencies"] = {"entryscene"}; },
+         "dependency cycle: ui/main -> common -> entryscene -> ui/main"},
+        {"self dependency", [](json& d) { d["bundles"][1]["dependencies"] = {"common"}; },
+         "dependency cycle: common -> common"},
+        {"name twice", [](json& d) { d["bundles"].push_back({{"name", "UI/Main"}}); }, "given twice"},
+        {"code bundle name", [](json& d) { d["bundles"].push_back({{"name", "HotUpdateAssembly0"}}); },
+         "given twice"},
+        {"manifest name", [](json& d) { d["bundles"].push_back({{"name", "android.abmf"}}); }, "manifest"},
+        {"reserved name", [](json& d) { d["bundles"].push_back({{"name", "abinfo.json"}}); }, "reserved"},
+        {"folder of another", [](json& d) { d["bundles"].push_back({{"name", "ui"}}); }, "is a folder of"},
+        {"asset in two bundles",
+         [](json& d) { d["bundles"][2]["assets"][0]["name"] = "assets/res/ui/LOGIN.txt"; }, "letter case ignored"},
+        {"no password", [](json& d) { d.erase("password"); }, "no password"},
+        {"password in settings", [](json& d) { d["settings"]["Password"] = "x"; }, "filled in by the packer"},
+        {"no resource version", [](json& d) { d.erase("resVersion"); }, "no resVersion"},
+        {"unknown form", [](json& d) { d["codeEnType"] = 3; }, "codeEnType"},
+        {"unknown platform", [](json& d) { d["platform"] = "Linux"; }, "platform"},
+        {"version as a path", [](json& d) { d["settings"]["version"] = "../1"; }, "settings.version"},
+        {"base address with a separator", [](json& d) { d["settings"]["remoteUrl"] = "http://x/"; }, "remoteUrl"},
+        {"settings of the wrong type", [](json& d) { d["settings"]["Channel"] = "PQ"; }, "settings:"},
+        {"comma in a package name", [](json& d) { d["codeBundles"][0]["packages"][0]["name"] = "a,b"; }, "\",\""},
+        {"eleven code bundles",
+         [](json& d) {
+             for (int i = 0; i < 10; ++i)
+                 d["codeBundles"].push_back({{"packages", {{{"name", "P" + std::to_string(i)}, {"file", "code/Core.dll"}}}}});
+         },
+         "at most 10"},
+    };
+
+    // An earlier tree must survive a failed run untouched.
+    fs::create_directories(server);
+    std::ofstream(server / "marker") << "old";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto description = Description();
+        c.change(description);
+        EXPECT_EQ(Pack(description), 1);
+        EXPECT_NE(lastErr.find(c.message), std::string::npos) << lastErr;
+        EXPECT_EQ(lastErr.find("secret"), std::string::npos) << "the password was printed";
+        EXPECT_FALSE(fs::exists(package));
+        EXPECT_EQ(Read(server / "marker"), "old");
+        size_t entries = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(root / "out")) ++entries;
+        EXPECT_EQ(entries, 1u) << "staging left behind";
+    }
+}
+
+TEST_F(BadDescriptionTest, CommandLineFaults) {
+    EXPECT_EQ(RunCli({(root / "src" / "none.json").string(), "--server", server.string()}), 1);
+    EXPECT_NE(lastErr.find("cannot read the content description"), std::string::npos) << lastErr;
+
+    std::ofstream(root / "src" / "broken.json") << "{\"bundles\": [";
+    EXPECT_EQ(RunCli({(root / "src" / "broken.json").string(), "--server", server.string()}), 1);
+    EXPECT_NE(lastErr.find("malformed content description"), std::string::npos) << lastErr;
+
+    const auto path = WriteDescription(Description()).string();
+    EXPECT_EQ(RunCli({path}), 1);
+    EXPECT_NE(lastErr.find("give a server folder"), std::string::npos) << lastErr;
+    // An output that holds the description would be replaced with it.
+    EXPECT_EQ(RunCli({path, "--server", root.string()}), 1);
+    EXPECT_NE(lastErr.find("holds the content description"), std::string::npos) << lastErr;
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(RunCli({path, "--server", server.string(), "--package", (server / "pkg").string()}), 1);
+    EXPECT_NE(lastErr.find("lie apart"), std::string::npos) << lastErr;
+
+    EXPECT_NE(RunCli({}), 0);
+    EXPECT_FALSE(fs::exists(server));
+
+    // A good run replaces what was there.
+    fs::create_directories(server);
+    std::ofstream(server / "stale") << "x";
+    EXPECT_EQ(RunCli({path, "--server", server.string()}), 0) << lastErr;
+    EXPECT_FALSE(fs::exists(server / "stale"));
+    EXPECT_TRUE(fs::exists(server / "Online/Android/57/abinfo.json"));
+    EXPECT_NE(lastOut.find("7 bundles"), std::string::npos) << lastOut;
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ResManager/Config/ResConfig.h"
+#include "tools/packer/BundleListEntry.h"
+#include "tools/packer/Description/PackDescription.h"
+#include "tools/packer/PackOutputs.h"
+
+namespace packer {
+
+// Builds every bundle of a content description in its stored form, with the
+// bundle lists, the settings file, the version files and the client
+// configuration, and writes the server and the package trees. Throws PackError
+// (and writes nothing) for a bad description or an output that cannot be written.
+class Packer {
+public:
+    struct Summary {
+        size_t bundleCount = 0;  // the manifest bundle included
+        size_t packagedCount = 0;
+        std::string resourceTree;  // "Online" or "Audit"
+    };
+
+    // baseDir: the folder that relative asset files are found in.
+    static Summary Run(const PackDescription& description, const std::filesystem::path& baseDir,
+                       const PackOutputs& outputs);
+
+    // The settings written into the package: the description's values with the
+    // password, the forms and the code-package load order filled in.
+    static ResModule::ResConfig MakeSettings(const PackDescription& description);
+
+private:
+    struct StoredBundle {
+        std::string name;
+        std::vector<uint8_t> bytes;
+        BundleListEntry entry;
+        bool packaged = true;
+    };
+
+    static std::vector<StoredBundle> BuildBundles(const PackDescription& description,
+                                                  const ResModule::ResConfig& settings,
+                                                  const std::filesystem::path& baseDir);
+    static std::string ListJson(const std::vector<StoredBundle>& bundles, bool packagedOnly);
+};
+
+}  // namespace packer

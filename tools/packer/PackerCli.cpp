@@ -1,0 +1,47 @@
+#include "tools/packer/PackerCli.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <string>
+
+#include "tools/packer/DescriptionReader.h"
+#include "tools/packer/PackError.h"
+#include "tools/packer/Packer.h"
+
+namespace packer {
+
+int PackerCli::Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CLI::App app{"Builds the bundles of a content description in their stored forms, with the server tree "
+                 "and the app package tree that the launcher reads."};
+    std::string description, server, package;
+    app.add_option("description", description, "content description (JSON)")->required();
+    app.add_option("--server", server, "server tree to write (replaced whole)");
+    app.add_option("--package", package, "packaged data directory to write (replaced whole)");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e, out, err);
+    }
+
+    try {
+        const std::filesystem::path path(description);
+        const PackDescription parsed = DescriptionReader::Read(path);
+        PackOutputs outputs;
+        if (!server.empty()) outputs.server = server;
+        if (!package.empty()) outputs.package = package;
+        const auto baseDir = std::filesystem::absolute(path).parent_path();
+        const auto summary = Packer::Run(parsed, baseDir, outputs);
+        out << "packer: " << summary.bundleCount << " bundles (" << summary.packagedCount << " packaged), resource version "
+            << parsed.resVersion.value_or(0) << " in the " << summary.resourceTree << " tree\n";
+        return 0;
+    } catch (const PackError& e) {
+        err << "packer: " << e.what() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        err << "packer: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace packer
