@@ -28,8 +28,8 @@ AllChannelSdk::EventHandle* AllChannelSdk::_eventHandle() {
     return engine::IsAlive(f.eventHandleObject) ? f._eventHandle : nullptr;
 }
 
-void AllChannelSdk::Init(engine::Component* gameObject) {
-    Fields()._gameMain = gameObject ? gameObject->Object().WeakRef() : std::weak_ptr<engine::SceneObject>{};
+void AllChannelSdk::Init(engine::Component* gameMain) {
+    Fields()._gameMain = gameMain ? gameMain->Object().WeakRef() : std::weak_ptr<engine::SceneObject>{};
 }
 
 void AllChannelSdk::Log(std::string_view msg) { engine::Log::Info(msg); }

@@ -54,7 +54,7 @@ public:
     // ---- Registration, dispatch and typed variants ----
 
     // Result messages go to the scene object of this component from now on.
-    static void Init(engine::Component* gameObject);
+    static void Init(engine::Component* gameMain);
     // Runs the operation named message; an unlisted or absent name writes an error line.
     // Argument faults raise ChannelIndexError, ChannelNullError or ChannelTypeError.
     // Note that {} is an absent array; ChannelArgs{} is an empty one.

@@ -123,7 +123,7 @@ TEST_F(BridgeTest, SetListenerSendsTheObjectName) {
     sdk->SetListener(&listener);
     EXPECT_EQ(PublisherNativeSdk::RequestTexts("setGameObjectName"), std::vector<std::string>{"PqAdObj"});
     EXPECT_TRUE(log.Has(LogLevel::Info, "gameObject is PqAdObj"));
-    EXPECT_EQ(PublisherNativeSdk::GameObjectName(), std::optional<std::string>("PqAdObj"));
+    EXPECT_EQ(PublisherNativeSdk::ListenerName(), std::optional<std::string>("PqAdObj"));
 }
 
 TEST_F(BridgeTest, SetListenerRefusesANullOrDestroyedListener) {

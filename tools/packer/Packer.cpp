@@ -24,7 +24,7 @@ using ResModule::ResConfig;
 
 namespace {
 
-std::vector<uint8_t> ReadAssetFile(const fs::path& baseDir, const AssetFileSpec& asset, const std::string& bundle) {
+std::vector<uint8_t> ReadAssetFile(const fs::path& baseDir, const AssetFileDesc& asset, const std::string& bundle) {
     const fs::path path = fs::path(asset.file).is_absolute() ? fs::path(asset.file) : baseDir / asset.file;
     std::string text;
     if (!fs::is_regular_file(path) || !engine::AtomicFile::Read(path.string(), text))
@@ -33,7 +33,7 @@ std::vector<uint8_t> ReadAssetFile(const fs::path& baseDir, const AssetFileSpec&
     return {text.begin(), text.end()};
 }
 
-engine::TemplateObject ToTemplateObject(const ObjectSpec& spec) {
+engine::TemplateObject ToTemplateObject(const ObjectDesc& spec) {
     engine::TemplateObject object{spec.name, {}};
     for (const auto& c : spec.components) object.components.push_back({c.type, c.fields});
     return object;

@@ -30,7 +30,7 @@ std::mutex& StateMutex() {
     return m;
 }
 // Guarded by StateMutex.
-std::optional<std::string>& GameObject() {
+std::optional<std::string>& ListenerObjectName() {
     static std::optional<std::string> name;
     return name;
 }
@@ -102,7 +102,7 @@ void SendAfter(int extraFrames, const std::string& method, const std::string& te
         MainThreadQueue::Post([=] { SendAfter(extraFrames - 1, method, text); });
         return;
     }
-    std::optional<std::string> target = PublisherNativeSdk::GameObjectName();
+    std::optional<std::string> target = PublisherNativeSdk::ListenerName();
     if (!target) {
         Log::Warning("Publisher SDK: no game object for \"" + method + "\"");
         return;
@@ -136,7 +136,7 @@ Body MakeBody(const std::string& method) {
         return [](const JavaArgs& args) -> JavaValue {
             const std::string name = TextArg(args, "setGameObjectName");
             std::lock_guard lock(StateMutex());
-            GameObject() = name;
+            ListenerObjectName() = name;
             return {};
         };
     if (method == "init")
@@ -318,7 +318,7 @@ void InstallMethods() {
 void PublisherNativeSdk::Install() {
     {
         std::lock_guard lock(StateMutex());
-        GameObject().reset();
+        ListenerObjectName().reset();
         FixedConfig().reset();
     }
     InstallMethods();
@@ -327,7 +327,7 @@ void PublisherNativeSdk::Install() {
 void PublisherNativeSdk::Install(const nlohmann::json& config) {
     {
         std::lock_guard lock(StateMutex());
-        GameObject().reset();
+        ListenerObjectName().reset();
         FixedConfig() = config.is_object() ? config : Json::object();
     }
     InstallMethods();
@@ -337,13 +337,13 @@ void PublisherNativeSdk::Uninstall() {
     auto activity = SimulatedDevice::Instance().Activity();
     for (const char* method : kMethods) activity->UnregisterMethod(method);
     std::lock_guard lock(StateMutex());
-    GameObject().reset();
+    ListenerObjectName().reset();
     FixedConfig().reset();
 }
 
-std::optional<std::string> PublisherNativeSdk::GameObjectName() {
+std::optional<std::string> PublisherNativeSdk::ListenerName() {
     std::lock_guard lock(StateMutex());
-    return GameObject();
+    return ListenerObjectName();
 }
 
 std::vector<std::string> PublisherNativeSdk::RequestTexts(const std::string& method) {

@@ -43,7 +43,7 @@ public:
     static void Uninstall();
 
     // The last name that "setGameObjectName" received.
-    static std::optional<std::string> GameObjectName();
+    static std::optional<std::string> ListenerName();
     // The text arguments of the recorded calls of one request method, in order.
     static std::vector<std::string> RequestTexts(const std::string& method);
 };

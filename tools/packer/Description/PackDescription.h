@@ -8,8 +8,8 @@
 
 #include "engine/json/Fields.h"
 #include "engine/json/Text.h"
-#include "tools/packer/Description/BundleSpec.h"
-#include "tools/packer/Description/CodeBundleSpec.h"
+#include "tools/packer/Description/BundleDesc.h"
+#include "tools/packer/Description/CodeBundleDesc.h"
 
 namespace packer {
 
@@ -27,8 +27,8 @@ struct PackDescription {
     nlohmann::ordered_json client;           // "client.json" when given
     engine::json::Text appVersion;           // "appversion.txt" when given
     engine::json::Text appAddress;           // "appAddress.txt" when given
-    std::vector<BundleSpec> bundles;
-    std::vector<CodeBundleSpec> codeBundles;
+    std::vector<BundleDesc> bundles;
+    std::vector<CodeBundleDesc> codeBundles;
     ENGINE_JSON_FIELDS(PackDescription, settings, password, codeEnType, mixBundles, platform, resVersion,
                        whiteResVersion, client, appVersion, appAddress, bundles, codeBundles)
 };

@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "engine/json/Fields.h"
-#include "tools/packer/Description/ObjectSpec.h"
+#include "tools/packer/Description/ObjectDesc.h"
 
 namespace packer {
 
 // A scene entry: the scene name and its root objects.
-struct SceneSpec {
+struct SceneDesc {
     std::string name;
-    std::vector<ObjectSpec> objects;
-    ENGINE_JSON_FIELDS(SceneSpec, name, objects)
+    std::vector<ObjectDesc> objects;
+    ENGINE_JSON_FIELDS(SceneDesc, name, objects)
 };
 
 }  // namespace packer

@@ -2,15 +2,15 @@
 #include <string>
 
 #include "engine/json/Fields.h"
-#include "tools/packer/Description/ObjectSpec.h"
+#include "tools/packer/Description/ObjectDesc.h"
 
 namespace packer {
 
 // An object template: its asset path and the object it makes.
-struct TemplateSpec {
+struct TemplateDesc {
     std::string name;
-    ObjectSpec object;
-    ENGINE_JSON_FIELDS(TemplateSpec, name, object)
+    ObjectDesc object;
+    ENGINE_JSON_FIELDS(TemplateDesc, name, object)
 };
 
 }  // namespace packer

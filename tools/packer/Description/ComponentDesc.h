@@ -7,10 +7,10 @@
 namespace packer {
 
 // One component of a stored object: a registered type name and its text fields.
-struct ComponentSpec {
+struct ComponentDesc {
     std::string type;
     std::map<std::string, std::string> fields;
-    ENGINE_JSON_FIELDS(ComponentSpec, type, fields)
+    ENGINE_JSON_FIELDS(ComponentDesc, type, fields)
 };
 
 }  // namespace packer
