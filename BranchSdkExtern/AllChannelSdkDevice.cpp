@@ -1,4 +1,7 @@
 #include "BranchSdkExtern/AllChannelSdk.h"
+
+#include <cmath>
+
 #include "BranchSdkExtern/ChannelMessage.h"
 #include "engine/core/Preferences.h"
 #include "engine/platform/Device.h"
@@ -52,7 +55,8 @@ AllChannelSdk::Text AllChannelSdk::_GetPlayerPrefs(const Text& key, const Text& 
 // The strip between the safe area's upper edge and the screen's (y counts from below).
 float AllChannelSdk::_GetNotchHeight(float) {
     const auto& device = engine::Device::Instance();
-    const auto height = static_cast<float>(static_cast<int>(device.screenHeight));
+    // Whole pixels; trunc rather than a cast to int, which is undefined out of its range.
+    const float height = std::trunc(device.screenHeight);
     return height - (device.safeArea.y + device.safeArea.height);
 }
 

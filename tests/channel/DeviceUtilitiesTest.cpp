@@ -71,6 +71,7 @@ TEST_F(DeviceUtilitiesTest, NotchHeightIsTheStripAboveTheSafeArea) {
         {2400, {0, 0, 1080, 2310}, 90},    // notch only
         {2400, {0, 48, 1080, 2262}, 90},   // with a lower bar
         {1920.7f, {0, 0, 1080, 1900}, 20}, // the screen height is whole pixels
+        {3e9f, {0, 0, 1080, 1920}, 3e9f - 1920}, // beyond the range of int
     };
     for (const auto& c : cases) {
         phone.screenHeight = c.screenHeight;
