@@ -185,4 +185,23 @@ TEST_F(NativeSdkRoundTripTest, QueriesAnswerFromTheProfileAndWithoutANameNothing
     EXPECT_TRUE(device.Callbacks().empty());
 }
 
+TEST_F(NativeSdkRoundTripTest, MistypedProfileMembersAnswerWithTheirDefaults) {
+    UseProfile({{"sdkType", "2"},
+                {"adSupported", 1},
+                {"payOrderId", 2027},
+                {"shareCancel", "yes"},
+                {"switchAccount", "u-2"},
+                {"account", {{"uid", "u-1"}}}});
+    sdk->SetListener(&listener);
+    EXPECT_EQ(sdk->GetSDKType(), 1);
+    EXPECT_FALSE(sdk->IsAdSupported());
+    sdk->Pay(std::make_shared<PellSDKPayInfo>());
+    sdk->Share(std::make_shared<PellSDKShareInfo>());
+    sdk->SwitchAccount(std::make_shared<PellSDKSwitchAccountInfo>());
+    EXPECT_EQ(NextFrame(),
+              (Strings{"OnPaySuccess {\"extData\":null,\"platformOrderID\":\"\"}", "OnShareSuccess {\"extData\":null}",
+                       "OnChangeAccountSuccess {\"extData\":null,\"token\":null,\"puid\":null,\"uid\":\"u-1\","
+                       "\"uname\":null}"}));
+}
+
 }  // namespace

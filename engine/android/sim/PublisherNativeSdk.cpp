@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 #include "engine/android/AndroidBridge.h"
 #include "engine/android/AndroidException.h"
@@ -56,6 +57,29 @@ const Json* Member(const Json& object, const char* name) {
     if (!object.is_object()) return nullptr;
     auto it = object.find(name);
     return it == object.end() ? nullptr : &*it;
+}
+
+// A profile member of another kind counts as absent, so that a mistyped profile
+// answers with the default instead of failing inside the bridge call.
+int32_t IntMember(const Json& config, const char* name, int32_t fallback) {
+    const Json* v = Member(config, name);
+    if (v && v->is_number_unsigned()) {
+        const auto n = v->get<uint64_t>();
+        return std::in_range<int32_t>(n) ? static_cast<int32_t>(n) : fallback;
+    }
+    if (v && v->is_number_integer()) {
+        const auto n = v->get<int64_t>();
+        return std::in_range<int32_t>(n) ? static_cast<int32_t>(n) : fallback;
+    }
+    return fallback;
+}
+bool BoolMember(const Json& config, const char* name, bool fallback) {
+    const Json* v = Member(config, name);
+    return v && v->is_boolean() ? v->get<bool>() : fallback;
+}
+std::string TextMember(const Json& config, const char* name, const std::string& fallback) {
+    const Json* v = Member(config, name);
+    return v && v->is_string() ? v->get<std::string>() : fallback;
 }
 
 const std::string& TextArg(const JavaArgs& args, const char* method) {
@@ -131,7 +155,7 @@ using Body = JavaMethod::Body;
 
 Body MakeBody(const std::string& method) {
     if (method == "getSDKType")
-        return [](const JavaArgs&) -> JavaValue { return Config().value("sdkType", 1); };
+        return [](const JavaArgs&) -> JavaValue { return IntMember(Config(), "sdkType", 1); };
     if (method == "setGameObjectName")
         return [](const JavaArgs& args) -> JavaValue {
             const std::string name = TextArg(args, "setGameObjectName");
@@ -162,7 +186,8 @@ Body MakeBody(const std::string& method) {
         return [](const JavaArgs& args) -> JavaValue {
             Request(args, "switchAccount");
             const Json config = Config();
-            const char* member = Member(config, "switchAccount") ? "switchAccount" : "account";
+            const Json* own = Member(config, "switchAccount");
+            const char* member = own && own->is_object() ? "switchAccount" : "account";
             Answer(config, "switchAccount", "CallChangeAccountSuccess", Account(config, member),
                    "CallChangeAccountFail");
             return {};
@@ -171,7 +196,7 @@ Body MakeBody(const std::string& method) {
         return [](const JavaArgs& args) -> JavaValue {
             Request(args, "pay");
             const Json config = Config();
-            OrderedJson paid{{"platformOrderID", config.value("payOrderId", "")}};
+            OrderedJson paid{{"platformOrderID", TextMember(config, "payOrderId", "")}};
             Answer(config, "pay", "CallPaySuccess", paid, "CallPayFail");
             return {};
         };
@@ -179,7 +204,7 @@ Body MakeBody(const std::string& method) {
         return [](const JavaArgs& args) -> JavaValue {
             Request(args, "share");
             const Json config = Config();
-            if (config.value("shareCancel", false) && !Failure(config, "share"))
+            if (BoolMember(config, "shareCancel", false) && !Failure(config, "share"))
                 Send("CallShareCancel", OrderedJson::object());
             else
                 Answer(config, "share", "CallShareSuccess", OrderedJson::object(), "CallShareFail");
@@ -245,7 +270,7 @@ Body MakeBody(const std::string& method) {
                                [type](const Json& t) { return t.is_number_integer() && t.get<int64_t>() == type; });
         };
     if (method == "isAdSupported")
-        return [](const JavaArgs&) -> JavaValue { return Config().value("adSupported", false); };
+        return [](const JavaArgs&) -> JavaValue { return BoolMember(Config(), "adSupported", false); };
     if (method == "getAdPlatform")
         return [](const JavaArgs&) -> JavaValue {
             const Json config = Config();

@@ -15,7 +15,8 @@ namespace engine {
 // sequence of "showAd" one frame apart: shown, completed, closed with "-303").
 //
 // What it answers comes from a JSON object, by default the member "publisherSdk" of
-// the device profile, read at each request. Members (all optional):
+// the device profile, read at each request. Members (all optional; one of another
+// kind counts as absent):
 //   "sdkType": int (1)                 "actionTypes": [int] ([])
 //   "adSupported": bool (false)        "adPlatform": object or text ({"adPlatform":0,"platformName":""})
 //   "appConfig": object or text ({"gameId":"","partnerId":"","cGameId":"","refer":""})
