@@ -53,6 +53,13 @@ void Append(std::string& sb, std::string_view part) {
     sb += part;
 }
 
+// The parser's message quotes the text it last read, which may be part of the
+// password: keep only where and what went wrong.
+std::string WithoutQuotedText(std::string message) {
+    if (const auto at = message.find("; last read: "); at != std::string::npos) message.erase(at);
+    return message;
+}
+
 std::shared_ptr<ResConfig> Load() {
     const std::string path = ResConfig::SettingsFilePath();
     std::string text;
@@ -64,7 +71,7 @@ std::shared_ptr<ResConfig> Load() {
             config = engine::json::ReadRecord<ResConfig>(text);
             if (!config) engine::Log::Error("ResConfig: the settings file " + path + " is empty");
         } catch (const engine::json::ParseError& e) {
-            engine::Log::Error("ResConfig: the settings file " + path + " is malformed: " + e.what());
+            engine::Log::Error("ResConfig: the settings file " + path + " is malformed: " + WithoutQuotedText(e.what()));
         }
     }
     return config ? config : std::make_shared<ResConfig>();

@@ -127,6 +127,19 @@ TEST_F(ResConfigTextTest, SettingsFileIsLoadedOnceAndThePasswordNeverLogged) {
     EXPECT_EQ(config->codeEnType, ResModule::CodeEnType::V1);
     EXPECT_EQ(config->Channel, Channel::Dev);
     EXPECT_FALSE(config->remoteUrl.has_value());
+
+    // Text that breaks off inside the password: the parser's message quotes what it
+    // read last, which must not reach the log.
+    for (const std::string broken : {R"({"password":"hunter2\q"})", "{\"password\":\"hunter2\n\"}",
+                                     R"({"password":hunter2})"}) {
+        SCOPED_TRACE(broken);
+        engine::LogCapture brokenLog;
+        std::ofstream(root / "package" / "ResConfig.json") << broken;
+        ResConfig::DestroyInstance();
+        config = ResConfig::GetInstance();
+        EXPECT_TRUE(brokenLog.HasFragment(engine::LogLevel::Error, "is malformed"));
+        for (const auto& line : brokenLog.AllTexts()) EXPECT_EQ(line.find("hunt"), std::string::npos) << line;
+    }
 }
 
 }  // namespace
