@@ -166,7 +166,7 @@ TEST_F(PackedTreeTest, EngineReadsThePackedTreeInEveryStoredForm) {
         EXPECT_EQ(login->Components()[0].fields.at("title"), "登录");
         EXPECT_EQ(TextOf(*open["common"], "Assets/Res/Font/_c.bin"), std::string("\0\1\2font", 7));
         EXPECT_EQ(TextOf(*open["ui/special"], "Assets/Res/Special.txt"), "登录界面");
-        EXPECT_EQ(TextOf(*open["aotgenericassembly"], "mscorlib.meta"), "metadata image");
+        EXPECT_EQ(TextOf(*open["aotgenericassembly"], "base.meta"), "metadata image");
         EXPECT_TRUE(open["entryscene"]->IsStreamedSceneBundle());
         EXPECT_EQ(open["entryscene"]->GetAllSceneNames(), (std::vector<std::string>{"EntryScene"}));
 

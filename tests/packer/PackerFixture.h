@@ -26,7 +26,7 @@ protected:
         package = root / "out" / "package";
         WriteSource("ui/login.txt", "登录界面");
         WriteSource("common/font.bin", std::string("\0\1\2font", 7));
-        WriteSource("aot/mscorlib.meta", "metadata image");
+        WriteSource("aot/base.meta", "metadata image");
         WriteSource("code/Core.dll", std::string(300, 'c'));
         WriteSource("code/Game.dll", "game code package bytes");
     }
@@ -81,7 +81,7 @@ protected:
                                                            {"components", json::array({{{"type", "Game.Boot"}}})}}})}}})},
                   {"dependencies", {"ui/main"}}},
                  {{"name", "aotgenericassembly"},
-                  {"assets", json::array({{{"name", "mscorlib.meta"}, {"file", "aot/mscorlib.meta"}}})}},
+                  {"assets", json::array({{{"name", "base.meta"}, {"file", "aot/base.meta"}}})}},
              })},
             {"codeBundles",
              json::array({{{"packages", json::array({{{"name", "Core.dll"}, {"file", "code/Core.dll"}},

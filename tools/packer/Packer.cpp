@@ -33,9 +33,9 @@ std::vector<uint8_t> ReadAssetFile(const fs::path& baseDir, const AssetFileDesc&
     return {text.begin(), text.end()};
 }
 
-engine::TemplateObject ToTemplateObject(const ObjectDesc& spec) {
-    engine::TemplateObject object{spec.name, {}};
-    for (const auto& c : spec.components) object.components.push_back({c.type, c.fields});
+engine::TemplateObject ToTemplateObject(const ObjectDesc& desc) {
+    engine::TemplateObject object{desc.name, {}};
+    for (const auto& c : desc.components) object.components.push_back({c.type, c.fields});
     return object;
 }
 
