@@ -128,7 +128,7 @@ void SendAfter(int extraFrames, const std::string& method, const std::string& te
     }
     std::optional<std::string> target = PublisherNativeSdk::ListenerName();
     if (!target) {
-        Log::Warning("Publisher SDK: no game object for \"" + method + "\"");
+        Log::Warning("Publisher SDK: no listener object registered for \"" + method + "\"");
         return;
     }
     AndroidBridge::SendMessageToObject(*target, method, text);
