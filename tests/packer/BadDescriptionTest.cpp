@@ -85,6 +85,11 @@ TEST_F(BadDescriptionTest, CommandLineFaults) {
     std::ofstream(root / "src" / "broken.json") << "{\"bundles\": [";
     EXPECT_EQ(RunCli({(root / "src" / "broken.json").string(), "--server", server.string()}), 1);
     EXPECT_NE(lastErr.find("malformed content description"), std::string::npos) << lastErr;
+    // Broken inside the password: the message says where, not what was read.
+    std::ofstream(root / "src" / "broken.json") << "{\"password\": \"secret\\q\"}";
+    EXPECT_EQ(RunCli({(root / "src" / "broken.json").string(), "--server", server.string()}), 1);
+    EXPECT_NE(lastErr.find("line 1, column"), std::string::npos) << lastErr;
+    EXPECT_EQ(lastErr.find("secret"), std::string::npos) << lastErr;
 
     const auto path = WriteDescription(Description()).string();
     EXPECT_EQ(RunCli({path}), 1);

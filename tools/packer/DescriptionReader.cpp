@@ -6,6 +6,17 @@
 
 namespace packer {
 
+namespace {
+
+// The parser's message quotes the text it last read, which may be part of the
+// password: keep only where and what went wrong.
+std::string WithoutQuotedText(std::string message) {
+    if (const auto at = message.find("; last read: "); at != std::string::npos) message.erase(at);
+    return message;
+}
+
+}  // namespace
+
 PackDescription DescriptionReader::Read(const std::filesystem::path& path) {
     std::string text;
     if (!engine::AtomicFile::Read(path.string(), text))
@@ -22,7 +33,7 @@ PackDescription DescriptionReader::Parse(const std::string& text) {
     try {
         description = engine::json::ReadRecord<PackDescription>(text);
     } catch (const engine::json::ParseError& e) {
-        throw PackError(std::string("malformed content description: ") + e.what());
+        throw PackError("malformed content description: " + WithoutQuotedText(e.what()));
     }
     if (!description) throw PackError("the content description is empty");
     return *description;
