@@ -2,6 +2,7 @@
 #include "BranchSdkExtern/ChannelMessage.h"
 #include "BranchSdkExtern/PQADPlatformInfo.h"
 #include "engine/json/Json.h"
+#include "engine/json/NodeBuilder.h"
 #include "sdk/Android/Enum/PellSDKAdPlatform.h"
 #include "sdk/Android/Info/PellSDKActionInfo.h"
 #include "sdk/Android/Info/PellSDKAdInitInfo.h"
@@ -12,6 +13,23 @@
 // Action extensions and rewarded adverts.
 
 namespace BranchSdkExtern {
+namespace {
+
+// The platform text's members count only under their exact names, unlike the record
+// reader's rule; an empty, absent or non-object text raises ParseError.
+PQADPlatformInfo ReadPlatformInfo(const engine::json::Text& text) {
+    using engine::json::detail::Node;
+    Node root = engine::json::detail::NodeBuilder::Parse(text.value_or(""));
+    if (root.kind != Node::Kind::Object) throw engine::json::ParseError("The advert platform text is not a JSON object");
+    std::erase_if(root.members, [](const auto& member) {
+        return member.first != "adPlatform" && member.first != "platformName";
+    });
+    PQADPlatformInfo info;
+    engine::json::detail::ReadInto(root, info, engine::json::detail::Path{});
+    return info;
+}
+
+}  // namespace
 
 void AllChannelSdk::PQActionSupport(std::int32_t actionType, const Text& data) {
     auto& sdk = pellsdk::PellSDK::GetInstance();
@@ -38,9 +56,7 @@ void AllChannelSdk::InitAdSdk() {
     if (!f.ADOpen) return;
     const Text text = pellsdk::PellSDK::GetInstance().GetAdPlatform();
     Log("PQSDK adplatform:" + text.value_or(""));
-    const auto platform = engine::json::ReadRecord<PQADPlatformInfo>(text.value_or(""));
-    if (!platform) throw engine::json::ParseError("The advert platform text is not a JSON object");
-    f.adPlatform = platform->adPlatform;
+    f.adPlatform = ReadPlatformInfo(text).adPlatform;
     Log("PQSDK Adplatform:" + std::to_string(f.adPlatform));
     if (f.adPlatform == pellsdk::PellSDKAdPlatform::AD_PLATFORM_TOBID) {
         // The ids are those of this network; every other platform uses them as well.

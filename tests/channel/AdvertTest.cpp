@@ -1,5 +1,7 @@
 #include "ChannelFixture.h"
 
+#include <algorithm>
+
 #include "engine/android/AndroidBridge.h"
 
 using namespace BranchSdkExtern;
@@ -74,6 +76,39 @@ TEST_F(AdvertTest, APlatformTextThatIsNotJsonStopsTheStartUpAfterTheLoginMessage
     // Adverts stay on: a request goes to the SDK.
     Play("s");
     EXPECT_EQ(Requests("showAd").size(), 1u);
+}
+
+// Members count only under their exact names; an empty, absent or non-object text stops
+// the start-up with an error.
+TEST_F(AdvertTest, AdvertPlatformTexts) {
+    struct Case {
+        const char* label;
+        json text;
+        const char* stored;  // the "PQSDK Adplatform:" line, or nullptr for an error
+    };
+    const Case cases[] = {
+        {"exact name", {{"adPlatform", 3}}, "PQSDK Adplatform:3"},
+        {"other letter case", {{"AdPlatform", 2}, {"adplatform", 3}}, "PQSDK Adplatform:0"},
+        {"other members ignored", {{"adPlatform", 1}, {"platformname", 5}, {"x", {1}}}, "PQSDK Adplatform:1"},
+        {"empty text", "", nullptr},
+        {"absent text", nullptr, nullptr},
+        {"JSON null", "null", nullptr},
+        {"an array", "[2]", nullptr},
+        {"a number", "2", nullptr},
+    };
+    for (const auto& c : cases) {
+        device.ClearLog();
+        LogIn({{"adSupported", true}, {"adPlatform", c.text}});
+        AllChannelSdk::CallChannelMethod("InitSDK");
+        Settle();
+        EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), c.stored ? 0u : 1u) << c.label;
+        const Strings lines = TakeInfo();
+        if (c.stored) {
+            EXPECT_NE(std::find(lines.begin(), lines.end(), c.stored), lines.end()) << c.label;
+        }
+        EXPECT_EQ(Requests("initAd").size(), c.stored ? 2u : 0u) << c.label;
+        EXPECT_EQ(TakeMessages(), (Strings{"9000ΠΠΠΠΠΠΠΠ", "2003Π"})) << c.label;
+    }
 }
 
 TEST_F(AdvertTest, ARequestBeforeAnyLoginGrantsTheRewardAtOnce) {
