@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CatchAndLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/ManualClock.h"
@@ -28,10 +30,11 @@ Player::Player(std::shared_ptr<Clock> clock, double framesPerSecond)
 }
 
 Player::~Player() {
-    tasks_.clear();
+    StopAllTasks();
     // Tear down every object so behaviours see their destruction hook.
     auto roots = roots_;
     for (auto& r : roots) r->DestroyImmediate();
+    StopAllTasks();  // started by destruction hooks
     roots_.clear();
     pendingStart_.clear();
     MainThreadQueue::Clear();
@@ -123,8 +126,19 @@ void Player::DestroyNonSurvivors() {
         if (!r->SurvivesSceneLoad()) r->DestroyImmediate();
 }
 
+void Player::StopAllTasks() {
+    // What a stopped task held may destroy objects or start tasks as it goes.
+    while (!tasks_.empty()) {
+        const auto tasks = std::exchange(tasks_, {});
+        for (auto& t : tasks) t->Stop();
+    }
+}
+
 void Player::PurgeStoppedTasks() {
-    for (auto& t : tasks_)
+    // What a stopped task held may destroy objects (which comes back here) or start
+    // tasks as it goes: walk a copy.
+    const auto tasks = tasks_;
+    for (auto& t : tasks)
         if (t->OwnerGone() && !t->Done() && !t->Running()) t->Stop();
     tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](auto& t) { return t->Done() && !t->Running(); }),
                  tasks_.end());
@@ -134,14 +148,20 @@ void Player::RunStartHooks() {
     // Behaviours created by a start hook start in the next frame.
     auto batch = std::move(pendingStart_);
     pendingStart_.clear();
+    // A start hook may destroy objects, its own among them: every object of the batch
+    // stays in memory until the batch is done, and a destroyed one starts nothing.
+    std::vector<std::shared_ptr<SceneObject>> held;
+    held.reserve(batch.size());
+    for (Behaviour* b : batch) held.push_back(b->Object().shared_from_this());
     for (size_t i = 0; i < batch.size(); ++i) {
         Behaviour* b = batch[i];
         if (std::find(batch.begin(), batch.begin() + i, b) != batch.begin() + i) continue;
-        if (!b->Object().ActiveInHierarchy()) {
+        if (!held[i]->IsAlive()) continue;
+        if (!held[i]->ActiveInHierarchy()) {
             pendingStart_.push_back(b);  // starts once its object is active
             continue;
         }
-        b->RunStart();
+        CatchAndLog([b] { b->RunStart(); }, [&] { return "start hook of '" + held[i]->Name() + "'"; });
     }
 }
 
@@ -167,7 +187,9 @@ void Player::ForEachBehaviour(F&& f) {
 }
 
 void Player::RunUpdateHooks() {
-    ForEachBehaviour([](Behaviour& b) { b.RunUpdate(); });
+    ForEachBehaviour([](Behaviour& b) {
+        CatchAndLog([&b] { b.RunUpdate(); }, [&b] { return "update hook of '" + b.Object().Name() + "'"; });
+    });
 }
 
 void Player::StepTasks() {

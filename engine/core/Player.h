@@ -72,6 +72,7 @@ private:
     void RunUpdateHooks();
     void StepTasks();
     void DestroyMarked();
+    void StopAllTasks();
     template <class F>
     void ForEachBehaviour(F&& f);
 

@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 
+#include "engine/core/CatchAndLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Player.h"
 
@@ -34,14 +35,15 @@ void SceneManager::FinishDueLoads(int64_t frame) {
         auto it = builders_.find(name);
         if (it == builders_.end()) {
             Log::Error("Scene '" + name + "' couldn't be loaded because it is not known to the player.");
-            p.op->Complete(false);
+            CatchAndLog([&] { p.op->Complete(false); }, "a scene load's completion");
             continue;
         }
         Builder builder = it->second;
         Player::Instance().DestroyNonSurvivors();
         active_ = name;
-        builder();
-        p.op->Complete(true);
+        // A failing builder leaves what it made so far; its load fails.
+        const bool built = CatchAndLog(builder, [&] { return "the builder of scene '" + name + "'"; });
+        CatchAndLog([&] { p.op->Complete(built); }, "a scene load's completion");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CatchAndLog.h"
 #include "engine/core/Player.h"
 
 namespace engine {
@@ -99,7 +100,13 @@ std::vector<Behaviour*> SceneObject::Behaviours() const {
 
 void SceneObject::SendMessage(const std::string& method, const std::string& value) const {
     if (!alive_) return;
-    for (Behaviour* b : Behaviours()) b->ReceiveMessage(method, value);
+    // A handler may destroy this object: it stays in memory until the delivery ends,
+    // and a destroyed object takes no further messages.
+    const auto keep = shared_from_this();
+    for (Behaviour* b : Behaviours()) {
+        if (!alive_) break;
+        b->ReceiveMessage(method, value);
+    }
 }
 
 void SceneObject::Destroy() {
@@ -109,8 +116,11 @@ void SceneObject::Destroy() {
 void SceneObject::TearDown() {
     if (!alive_) return;
     alive_ = false;
-    for (auto& child : children_) child->TearDown();
-    for (auto& c : components_) c->OnDestroyed();
+    // Destruction hooks may create and destroy objects and components: walk copies.
+    const auto children = children_;
+    for (auto& child : children) child->TearDown();
+    for (Component* c : Components())
+        CatchAndLog([c] { c->OnDestroyed(); }, [this] { return "destruction hook of '" + name_ + "'"; });
 }
 
 void SceneObject::DestroyImmediate() {

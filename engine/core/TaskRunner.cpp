@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/CatchAndLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
@@ -28,6 +29,14 @@ bool TaskRunner::OwnerGone() const {
 
 void TaskRunner::Stop() {
     done_ = true;
+    ready = nullptr;
+    // A task stopped from inside its own step runs on to its next wait; Resume lets
+    // it go then.
+    if (running_) return;
+    Release();
+}
+
+void TaskRunner::Release() {
     task_.reset();  // destroys the coroutine frames and what they hold
     leaf = {};
     ready = nullptr;
@@ -39,7 +48,13 @@ bool TaskRunner::StepIfDue(int64_t frame) {
         Stop();
         return false;
     }
-    if (ready && !ready()) return false;
+    bool due = true;
+    // The wait's condition is game code too: a failing one ends the task.
+    if (ready && !CatchAndLog([&] { due = ready(); }, "task")) {
+        Stop();
+        return false;
+    }
+    if (!due) return false;
     Resume(frame);
     return true;
 }
@@ -52,9 +67,16 @@ void TaskRunner::StepNow(int64_t frame) {
 void TaskRunner::Resume(int64_t frame) {
     lastStepFrame_ = frame;
     ready = nullptr;
+    // The step may destroy the owner; it stays in memory (with the behaviour whose
+    // member the task may be) until the step ends.
+    const auto owner = owner_.lock();
     running_ = true;
     leaf.resume();
     running_ = false;
+    if (done_) {  // stopped during the step
+        Release();
+        return;
+    }
     auto& promise = task_->handle_.promise();
     if (task_->handle_.done()) {
         done_ = true;

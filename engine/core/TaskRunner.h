@@ -28,6 +28,8 @@ public:
     bool StepIfDue(int64_t frame);
     // Runs one step now, regardless of the wait (the first step of a task).
     void StepNow(int64_t frame);
+    // Ends the task and releases what it holds; from inside its own step, once that
+    // step reaches its next wait.
     void Stop();
 
     // Set by the awaiters of the coroutines this runner drives.
@@ -37,6 +39,7 @@ public:
 private:
     friend class Task;
     void Resume(int64_t frame);
+    void Release();
 
     std::unique_ptr<Task> task_;
     std::weak_ptr<SceneObject> owner_;

@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include "engine/core/CatchAndLog.h"
 #include "engine/http/WebRequest.h"
 
 namespace engine {
@@ -86,7 +87,10 @@ void HttpClient::PollOnce() {
     const std::vector<std::uint64_t> due = std::exchange(notify_, {});
     for (const std::uint64_t id : due) {
         const auto it = live_.find(id);
-        if (it != live_.end()) it->second->RunCallback();
+        if (it != live_.end()) {
+            WebRequest* request = it->second;
+            CatchAndLog([request] { request->RunCallback(); }, "a web request's completion callback");
+        }
     }
 }
 

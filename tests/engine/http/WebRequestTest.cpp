@@ -3,10 +3,12 @@
 #include <cctype>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneObject.h"
@@ -233,6 +235,22 @@ TEST_F(WebRequestTest, ACallbackMayReleaseItsOwnRequestAndSendANewOne) {
     ASSERT_TRUE(PumpUntil([&] { return second && second->IsDone(); }));
     EXPECT_EQ(seen, "a");
     EXPECT_EQ(second->Text(), "b");
+}
+
+TEST_F(WebRequestTest, ACallbackThatThrowsIsLoggedAndTheOthersStillRun) {
+    LogCapture log;
+    WriteAll(dir / "blocker", "a file where a folder must go");
+    auto first = WebRequest::GetToFile(server.Url("/a.bin"), (dir / "blocker" / "a.bin").string());
+    auto second = WebRequest::GetToFile(server.Url("/b.bin"), (dir / "blocker" / "b.bin").string());
+    first->SetCompletionCallback([](WebRequest&) { throw std::runtime_error("callback failed"); });
+    bool secondCalled = false;
+    second->SetCompletionCallback([&](WebRequest&) { secondCalled = true; });
+    first->Send();
+    second->Send();  // both fail at once and call back in the same poll
+    ASSERT_NO_THROW(HttpClient::Poll());
+    EXPECT_TRUE(secondCalled);
+    EXPECT_EQ(first->Result(), WebRequestResult::DataProcessingError);
+    EXPECT_TRUE(log.HasFragment(LogLevel::Error, "callback failed"));
 }
 
 TEST_F(WebRequestTest, AStallEndsWithTheDeviceStallTimeOut) {
