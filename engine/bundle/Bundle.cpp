@@ -20,16 +20,19 @@
 namespace engine {
 namespace {
 
-std::vector<std::shared_ptr<Bundle>>& Loaded() {
-    static std::vector<std::shared_ptr<Bundle>> loaded;
-    return loaded;
-}
-
 // Which loaded bundle registered each scene name, so that unloading one bundle
 // never removes a scene another bundle registered later under the same name.
 std::map<std::string, const Bundle*>& SceneOwners() {
     static std::map<std::string, const Bundle*> owners;
     return owners;
+}
+
+std::vector<std::shared_ptr<Bundle>>& Loaded() {
+    // Bundles still loaded at exit unregister their scenes as the list goes, so the
+    // owners' map is made first and outlives it.
+    SceneOwners();
+    static std::vector<std::shared_ptr<Bundle>> loaded;
+    return loaded;
 }
 
 int64_t g_collectCount = 0;

@@ -240,3 +240,27 @@ TEST_F(BundleTest, WriterRefusesEmptyAndRepeatedNamesOfOneKind) {
 }
 
 }  // namespace
+
+namespace {
+
+// A player may end with bundles still loaded; the process must then exit cleanly.
+TEST(BundleExitTest, ABundleWithScenesLeftLoadedAtExitIsHarmless) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const auto path = std::filesystem::temp_directory_path() /
+                              ("bundle-exit-" + std::to_string(::getpid()) + ".bundle");
+            {
+                engine::Player player{std::make_shared<engine::ManualClock>()};
+                bundletest::FullWriter().WriteFile(path.string());
+                auto op = engine::Bundle::OpenFromFileAsync(path.string());
+                player.StepUntil([&] { return op->IsDone(); }, 5);
+                if (!op->Result()) std::_Exit(2);
+            }
+            std::filesystem::remove(path);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
