@@ -53,7 +53,7 @@ std::vector<uint8_t> MetadataImage::Build(const std::string& assemblyName, const
 MetadataLoadResult MetadataImage::Parse(std::span<const uint8_t> bytes, MetadataImage& out) {
     const size_t size = bytes.size();
     const uint8_t* p = bytes.data();
-    if (std::memcmp(p, Magic, std::min<size_t>(size, 4)) != 0) return MetadataLoadResult::InvalidImage;
+    if (size > 0 && std::memcmp(p, Magic, std::min<size_t>(size, 4)) != 0) return MetadataLoadResult::InvalidImage;
     if (size < FixedHeader) return MetadataLoadResult::Truncated;
     if (GetU16(p + 4) != Version) return MetadataLoadResult::UnsupportedVersion;
     const size_t nameLength = GetU16(p + 6);
