@@ -62,7 +62,9 @@ void Preferences::DeleteAll() { Values() = nlohmann::ordered_json::object(); }
 
 bool Preferences::Save() {
     std::string error;
-    if (AtomicFile::Write(FilePath(), Values().dump(2), &error)) return true;
+    // A text with broken UTF-8 has no JSON form: it is stored with replacement characters.
+    const std::string text = Values().dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    if (AtomicFile::Write(FilePath(), text, &error)) return true;
     Log::Error("Preferences could not be saved: " + error);
     return false;
 }

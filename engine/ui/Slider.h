@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Component.h"
 
@@ -9,7 +10,8 @@ namespace engine {
 class Slider : public Component {
 public:
     float Value() const { return value_; }
-    void SetValue(float v) { value_ = std::clamp(v, 0.f, 1.f); }
+    // A value that is no number (0/0 progress) counts as 0.
+    void SetValue(float v) { value_ = std::isnan(v) ? 0.f : std::clamp(v, 0.f, 1.f); }
 
 private:
     float value_ = 0;

@@ -56,6 +56,13 @@ TEST_F(PreferencesTest, AFailedSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(before, after);
 }
 
+TEST_F(PreferencesTest, BrokenUtf8InATextIsReplacedAndSaveStillSucceeds) {
+    Preferences::SetString("k", "ok\xFF");
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetString("k"), "ok\xEF\xBF\xBD");
+}
+
 TEST_F(PreferencesTest, TypeMismatchGivesTheDefault) {
     Preferences::SetString("k", "x");
     EXPECT_EQ(Preferences::GetInt("k", 7), 7);
