@@ -34,7 +34,7 @@ void SceneManager::FinishDueLoads(int64_t frame) {
         const std::string& name = p.op->SceneName();
         auto it = builders_.find(name);
         if (it == builders_.end()) {
-            Log::Error("Scene '" + name + "' couldn't be loaded because it is not known to the player.");
+            Log::Error("Scene '" + name + "' cannot be loaded: no scene of that name is registered");
             CatchAndLog([&] { p.op->Complete(false); }, "a scene load's completion");
             continue;
         }

@@ -113,7 +113,7 @@ TEST_F(SceneObjectTest, UnknownSceneFailsWithAnErrorLine) {
     player.StepFrame();
     EXPECT_TRUE(op->IsDone());
     EXPECT_FALSE(op->Succeeded());
-    EXPECT_TRUE(log.HasFragment(LogLevel::Error, "Missing"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Scene 'Missing' cannot be loaded: no scene of that name is registered"));
 }
 
 }  // namespace
