@@ -21,7 +21,7 @@ std::optional<std::string> AllChannelSdk::CallActivity(const std::string& method
             javaArgs.emplace_back(std::monostate{});  // a null string
         }
     }
-    const auto result = engine::AndroidBridge::CallStatic(className, method, std::move(javaArgs));
+    const auto result = engine::AndroidBridge::CallStaticMethod(className, method, std::move(javaArgs));
     if (!hasResult) return std::nullopt;
     return engine::AndroidBridge::AsString(result);
 }

@@ -15,7 +15,7 @@ void AllChannelSdk::_VibrateShort() { engine::Device::Instance().Vibrate(); }
 void AllChannelSdk::_VibrateLong() { engine::Device::Instance().Vibrate(); }
 
 void AllChannelSdk::_SetKeepScreenOn() {
-    engine::Device::Instance().sleepTimeout = engine::Device::SleepTimeoutNeverSleep;
+    engine::Device::Instance().sleepTimeout = engine::Device::ScreenSleepNever;
 }
 
 // The platform's clipboard holds a text; an absent one empties it.

@@ -51,7 +51,7 @@ void AllChannelSdk::InitEventListener() {
     f._eventHandle = &handle;
     f.eventHandleObject = object.WeakRef();
     handle.Init();
-    object.DontDestroyOnLoad();
+    object.KeepAcrossSceneLoads();
 }
 
 void AllChannelSdk::PQLoadConfig() {

@@ -3,7 +3,7 @@
 #include "BranchSdkExtern/ChannelNullError.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace {
 
@@ -16,13 +16,13 @@ engine::Button* Required(engine::Button* btn) {
 
 PlatformAvatarFetchBtnHelper::PlatformAvatarFetchBtnHelper(engine::Button* btn, engine::SceneObject* uiCam,
                                                            std::function<void(bool, const std::string&)> onGetResult)
-    : transform(Required(btn)->Object().GetComponent<engine::RectTransform>()),
+    : transform(Required(btn)->Object().GetComponent<engine::UiRect>()),
       btn(btn),
       uiCam(uiCam),
       onGetResult(std::move(onGetResult)) {}
 
 void PlatformAvatarFetchBtnHelper::OnClickBtn() {}
-void PlatformAvatarFetchBtnHelper::Start() {}
+void PlatformAvatarFetchBtnHelper::OnStart() {}
 void PlatformAvatarFetchBtnHelper::OnEnable() {}
 void PlatformAvatarFetchBtnHelper::OnDisable() {}
 void PlatformAvatarFetchBtnHelper::OnDestroy() {}

@@ -4,7 +4,7 @@
 
 namespace engine {
 class Button;
-class RectTransform;
+class UiRect;
 class SceneObject;
 }  // namespace engine
 
@@ -17,13 +17,13 @@ public:
                                  std::function<void(bool, const std::string&)> onGetResult);
 
     void OnClickBtn();
-    void Start();
+    void OnStart();
     void OnEnable();
     void OnDisable();
     void OnDestroy();
 
 private:
-    engine::RectTransform* transform;  // the button's placement, when it has one
+    engine::UiRect* transform;  // the button's placement, when it has one
     engine::Button* btn;
     engine::SceneObject* uiCam;  // the user-interface camera's object
     std::function<void(bool, const std::string&)> onGetResult;

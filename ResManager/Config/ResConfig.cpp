@@ -80,7 +80,7 @@ std::shared_ptr<ResConfig> Load() {
 }  // namespace
 
 std::string ResConfig::SettingsFilePath() {
-    std::string path = engine::Device::Instance().packagedDataPath;
+    std::string path = engine::Device::Instance().packagedDataDir;
     path += DirectorySeparator;
     path += SettingsFileName;
     return path;
@@ -133,12 +133,11 @@ engine::json::Text ResConfig::GetTextByCurLan(const HotUpdateLanConfig& config) 
 
 std::string ResConfig::ApplicationPlatform() {
     switch (engine::Device::Instance().platform) {
-        case engine::RuntimePlatform::OSXPlayer:
-        case engine::RuntimePlatform::OSXEditor: return "StandaloneOSX";
-        case engine::RuntimePlatform::WindowsPlayer:
-        case engine::RuntimePlatform::WindowsEditor: return "StandaloneWindows64";
-        case engine::RuntimePlatform::IPhonePlayer: return "iOS";
-        case engine::RuntimePlatform::Android: return "Android";
+        case engine::PlatformKind::MacOS: return "StandaloneOSX";
+        case engine::PlatformKind::Windows: return "StandaloneWindows64";
+        case engine::PlatformKind::IOS: return "iOS";
+        case engine::PlatformKind::Android: return "Android";
+        case engine::PlatformKind::Web: return "WebGL";
         default: return "AssetBundles";
     }
 }
@@ -189,7 +188,7 @@ std::string ResConfig::GetDownloadFilePath(const std::string& fileName) {
 
 std::string ResConfig::GetPathInPersistentData(const std::string& fileName) {
     std::string& sb = Sb();
-    Begin(sb, engine::Device::Instance().persistentDataPath);
+    Begin(sb, engine::Device::Instance().persistentDataDir);
     Append(sb, ResRootInPersistentPath);
     Append(sb, fileName);
     return sb;
@@ -197,7 +196,7 @@ std::string ResConfig::GetPathInPersistentData(const std::string& fileName) {
 
 std::string ResConfig::GetPathInPackage(const std::string& fileName) {
     std::string& sb = Sb();
-    Begin(sb, engine::Device::Instance().packagedDataPath);
+    Begin(sb, engine::Device::Instance().packagedDataDir);
     Append(sb, ResRootInPersistentPath);
     Append(sb, fileName);
     return sb;

@@ -20,7 +20,7 @@ JavaValue AndroidBridge::Call(const std::shared_ptr<JavaObject>& object, const s
     return object->Invoke(method, args);
 }
 
-JavaValue AndroidBridge::CallStatic(const std::string& className, const std::string& method, JavaArgs args) {
+JavaValue AndroidBridge::CallStaticMethod(const std::string& className, const std::string& method, JavaArgs args) {
     auto& device = SimulatedDevice::Instance();
     device.RecordCall({"static", className, method, JavaValueJson::ToJson(args)});
     auto cls = device.FindClass(className);

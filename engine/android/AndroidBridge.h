@@ -19,7 +19,7 @@ public:
     // Instance and static calls by name. Throw AndroidException when the object is
     // null, or the class or method is missing, or the Java side fails.
     static JavaValue Call(const std::shared_ptr<JavaObject>& object, const std::string& method, JavaArgs args = {});
-    static JavaValue CallStatic(const std::string& className, const std::string& method, JavaArgs args = {});
+    static JavaValue CallStaticMethod(const std::string& className, const std::string& method, JavaArgs args = {});
     static JavaValue GetStaticField(const std::string& className, const std::string& field);
     // What taking a handle to a named class checks: throws AndroidException when no
     // class has that name.

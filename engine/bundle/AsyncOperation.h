@@ -5,7 +5,7 @@
 namespace engine {
 
 // The handle of an asynchronous engine operation: done in a later frame, waited
-// on by frame-stepped tasks (KeepWaiting), with completion callbacks.
+// on by frame-stepped tasks (StillRunning), with completion callbacks.
 class AsyncOperation {
 public:
     AsyncOperation() = default;
@@ -14,7 +14,7 @@ public:
     AsyncOperation& operator=(const AsyncOperation&) = delete;
 
     bool IsDone() const { return done_; }
-    bool KeepWaiting() const { return !done_; }
+    bool StillRunning() const { return !done_; }
     float Progress() const { return done_ ? 1.f : 0.f; }
     // Runs when the operation completes, in the order added; at once when it has.
     void OnCompleted(std::function<void()> callback);

@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Player.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneCatalog.h"
 #include "engine/io/FileStream.h"
 
 namespace engine {
@@ -73,7 +73,7 @@ Bundle::~Bundle() {
     if (loaded_) UnregisterScenes();
 }
 
-std::shared_ptr<BundleOpenOperation> Bundle::OpenFromFileAsync(const std::string& path, uint64_t offset) {
+std::shared_ptr<BundleOpenOperation> Bundle::OpenFileAsync(const std::string& path, uint64_t offset) {
     std::string source = offset == 0 ? path : path + " at offset " + std::to_string(offset);
     const std::string fileName = path.substr(path.find_last_of('/') + 1);
     return StartOpen(std::move(source), fileName, [path, offset](std::string&) {
@@ -82,7 +82,7 @@ std::shared_ptr<BundleOpenOperation> Bundle::OpenFromFileAsync(const std::string
     });
 }
 
-std::shared_ptr<BundleOpenOperation> Bundle::OpenFromStreamAsync(std::shared_ptr<Stream> stream) {
+std::shared_ptr<BundleOpenOperation> Bundle::OpenStreamAsync(std::shared_ptr<Stream> stream) {
     return StartOpen("stream", "", [stream](std::string& error) -> std::unique_ptr<BundleStreamReader> {
         if (!stream) {
             error = "no stream given";
@@ -165,7 +165,7 @@ void Bundle::OnOpened() {
     for (size_t i = 0; i < entries_.size(); ++i) {
         auto scene = std::dynamic_pointer_cast<SceneEntry>(cache_[i]);
         if (!scene) continue;
-        SceneManager::Instance().RegisterScene(scene->SceneName(), [scene] { scene->Build(); });
+        SceneCatalog::Instance().RegisterScene(scene->SceneName(), [scene] { scene->Build(); });
         SceneOwners()[scene->SceneName()] = this;
     }
 }
@@ -176,11 +176,11 @@ void Bundle::UnregisterScenes() {
         auto it = owners.find(name);
         if (it == owners.end() || it->second != this) continue;
         owners.erase(it);
-        if (Player::Exists()) SceneManager::Instance().UnregisterScene(name);
+        if (Player::Exists()) SceneCatalog::Instance().UnregisterScene(name);
     }
 }
 
-std::vector<std::string> Bundle::GetAllAssetNames() const {
+std::vector<std::string> Bundle::AssetNames() const {
     std::vector<std::string> out;
     for (const auto& e : entries_)
         if (e.kind != BundleEntryKind::Scene) out.push_back(e.name);
@@ -202,7 +202,7 @@ std::optional<size_t> Bundle::FindEntry(const std::string& name, BundleEntryKind
     return std::nullopt;
 }
 
-std::shared_ptr<Asset> Bundle::LoadAsset(const std::string& name, BundleEntryKind kind) {
+std::shared_ptr<Asset> Bundle::Load(const std::string& name, BundleEntryKind kind) {
     if (!loaded_) {
         Log::Error("Bundle '" + name_ + "' is unloaded; cannot load '" + name + "'");
         return nullptr;
@@ -253,17 +253,17 @@ std::shared_ptr<Asset> Bundle::LoadEntry(size_t index) {
     return asset;
 }
 
-std::shared_ptr<AssetLoadOperation> Bundle::LoadAssetAsync(const std::string& name, BundleEntryKind kind) {
+std::shared_ptr<AssetLoadOperation> Bundle::LoadAsync(const std::string& name, BundleEntryKind kind) {
     auto op = std::make_shared<AssetLoadOperation>(name, kind);
     std::weak_ptr<Bundle> self = weak_from_this();
     MainThreadQueue::Post([op, self, name, kind] {
         auto bundle = self.lock();
-        op->Complete(bundle ? bundle->LoadAsset(name, kind) : nullptr);
+        op->Complete(bundle ? bundle->Load(name, kind) : nullptr);
     });
     return op;
 }
 
-std::vector<std::shared_ptr<Asset>> Bundle::LoadAllAssets(BundleEntryKind kind) {
+std::vector<std::shared_ptr<Asset>> Bundle::LoadAll(BundleEntryKind kind) {
     std::vector<std::shared_ptr<Asset>> out;
     if (!loaded_) return out;
     for (size_t i = 0; i < entries_.size(); ++i) {
@@ -300,9 +300,9 @@ size_t Bundle::FreeUnusedAssets() {
     return freed;
 }
 
-std::shared_ptr<UnloadUnusedAssetsOperation> Bundle::UnloadUnusedAssetsAsync() {
+std::shared_ptr<FreeUnusedAssetsOperation> Bundle::FreeUnusedAssetsAsync() {
     ++g_unloadUnusedCount;
-    auto op = std::make_shared<UnloadUnusedAssetsOperation>();
+    auto op = std::make_shared<FreeUnusedAssetsOperation>();
     MainThreadQueue::Post([op] {
         size_t freed = 0;
         for (auto& bundle : LoadedBundles()) freed += bundle->FreeUnusedAssets();
@@ -315,7 +315,7 @@ void Bundle::CollectGarbage() { ++g_collectCount; }
 
 int64_t Bundle::CollectGarbageCount() { return g_collectCount; }
 
-int64_t Bundle::UnloadUnusedAssetsCount() { return g_unloadUnusedCount; }
+int64_t Bundle::FreeUnusedAssetsCount() { return g_unloadUnusedCount; }
 
 std::vector<std::shared_ptr<Bundle>> Bundle::LoadedBundles() { return Loaded(); }
 

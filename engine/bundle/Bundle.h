@@ -13,7 +13,7 @@
 #include "engine/bundle/BundleEntryKind.h"
 #include "engine/bundle/BundleOpenOperation.h"
 #include "engine/bundle/BundleTocEntry.h"
-#include "engine/bundle/UnloadUnusedAssetsOperation.h"
+#include "engine/bundle/FreeUnusedAssetsOperation.h"
 
 namespace engine {
 
@@ -38,21 +38,21 @@ public:
     // Opens the bundle that starts at byte offset of the file (the bytes before it
     // are filler, never read). Completes in a later frame; the result is none when
     // the file is missing, damaged or not a bundle. The bundle owns the file.
-    static std::shared_ptr<BundleOpenOperation> OpenFromFileAsync(const std::string& path, uint64_t offset = 0);
+    static std::shared_ptr<BundleOpenOperation> OpenFileAsync(const std::string& path, uint64_t offset = 0);
     // Opens the bundle that starts at position 0 of a readable stream. Assets are
     // read through the stream while the bundle is loaded; the stream stays owned
     // by the caller, who keeps it open that long and closes it after unloading.
-    static std::shared_ptr<BundleOpenOperation> OpenFromStreamAsync(std::shared_ptr<Stream> stream);
+    static std::shared_ptr<BundleOpenOperation> OpenStreamAsync(std::shared_ptr<Stream> stream);
 
     // Frees, in a later frame, each cached asset of the loaded bundles that nothing
     // but the cache holds.
-    static std::shared_ptr<UnloadUnusedAssetsOperation> UnloadUnusedAssetsAsync();
+    static std::shared_ptr<FreeUnusedAssetsOperation> FreeUnusedAssetsAsync();
     // Objects are freed as soon as nothing holds them, so there is nothing left to
     // collect; the call is kept so callers can keep their usual order of steps.
     static void CollectGarbage();
     // How often each was asked for since the start (callers' tests observe it).
     static int64_t CollectGarbageCount();
-    static int64_t UnloadUnusedAssetsCount();
+    static int64_t FreeUnusedAssetsCount();
 
     static std::vector<std::shared_ptr<Bundle>> LoadedBundles();
     // The loaded list outlives a player; tests end with this so that no bundle (nor
@@ -70,33 +70,33 @@ public:
     const std::string& Source() const { return source_; }
     bool IsLoaded() const { return loaded_; }
     // Whether the bundle holds scenes.
-    bool IsStreamedSceneBundle() const { return !sceneNames_.empty(); }
+    bool HoldsScenes() const { return !sceneNames_.empty(); }
     // Names of every entry but the scenes, in table order.
-    std::vector<std::string> GetAllAssetNames() const;
-    std::vector<std::string> GetAllSceneNames() const { return sceneNames_; }
+    std::vector<std::string> AssetNames() const;
+    std::vector<std::string> SceneNames() const { return sceneNames_; }
     const std::vector<BundleTocEntry>& Entries() const { return entries_; }
     bool Contains(const std::string& name, BundleEntryKind kind = BundleEntryKind::Any) const;
 
     // The named asset of the kind, or none when the bundle holds no such asset,
     // it could not be read (logged), or the bundle is unloaded.
-    std::shared_ptr<Asset> LoadAsset(const std::string& name, BundleEntryKind kind = BundleEntryKind::Any);
+    std::shared_ptr<Asset> Load(const std::string& name, BundleEntryKind kind = BundleEntryKind::Any);
     template <std::derived_from<Asset> T>
-    std::shared_ptr<T> LoadAsset(const std::string& name) {
-        return std::dynamic_pointer_cast<T>(LoadAsset(name, T::Kind));
+    std::shared_ptr<T> Load(const std::string& name) {
+        return std::dynamic_pointer_cast<T>(Load(name, T::Kind));
     }
     // The same, completing in a later frame.
-    std::shared_ptr<AssetLoadOperation> LoadAssetAsync(const std::string& name,
+    std::shared_ptr<AssetLoadOperation> LoadAsync(const std::string& name,
                                                        BundleEntryKind kind = BundleEntryKind::Any);
     template <std::derived_from<Asset> T>
-    std::shared_ptr<AssetLoadOperation> LoadAssetAsync(const std::string& name) {
-        return LoadAssetAsync(name, T::Kind);
+    std::shared_ptr<AssetLoadOperation> LoadAsync(const std::string& name) {
+        return LoadAsync(name, T::Kind);
     }
     // Every asset of the kind that could be read, in table order.
-    std::vector<std::shared_ptr<Asset>> LoadAllAssets(BundleEntryKind kind = BundleEntryKind::Any);
+    std::vector<std::shared_ptr<Asset>> LoadAll(BundleEntryKind kind = BundleEntryKind::Any);
     template <std::derived_from<Asset> T>
-    std::vector<std::shared_ptr<T>> LoadAllAssets() {
+    std::vector<std::shared_ptr<T>> LoadAll() {
         std::vector<std::shared_ptr<T>> out;
-        for (auto& a : LoadAllAssets(T::Kind))
+        for (auto& a : LoadAll(T::Kind))
             if (auto t = std::dynamic_pointer_cast<T>(a)) out.push_back(std::move(t));
         return out;
     }

@@ -14,19 +14,19 @@ const std::vector<std::string>* BundleManifest::Find(const std::string& bundleNa
     return it == index_.end() ? nullptr : &entries_[it->second].second;
 }
 
-std::vector<std::string> BundleManifest::GetAllAssetBundles() const {
+std::vector<std::string> BundleManifest::AllBundles() const {
     std::vector<std::string> out;
     out.reserve(entries_.size());
     for (const auto& e : entries_) out.push_back(e.first);
     return out;
 }
 
-std::vector<std::string> BundleManifest::GetDirectDependencies(const std::string& bundleName) const {
+std::vector<std::string> BundleManifest::DirectDependencies(const std::string& bundleName) const {
     const auto* deps = Find(bundleName);
     return deps ? *deps : std::vector<std::string>{};
 }
 
-std::vector<std::string> BundleManifest::GetAllDependencies(const std::string& bundleName) const {
+std::vector<std::string> BundleManifest::AllDependencies(const std::string& bundleName) const {
     std::vector<std::string> out;
     std::set<std::string> seen{bundleName};
     // Iterative depth-first walk, so a long chain cannot exhaust the stack.

@@ -23,12 +23,12 @@ public:
     BundleEntryKind EntryKind() const override { return Kind; }
     const Entries& GetEntries() const { return entries_; }
 
-    std::vector<std::string> GetAllAssetBundles() const;
+    std::vector<std::string> AllBundles() const;
     // Empty for a bundle the manifest does not list.
-    std::vector<std::string> GetDirectDependencies(const std::string& bundleName) const;
+    std::vector<std::string> DirectDependencies(const std::string& bundleName) const;
     // Every bundle reached through dependencies, depth first in listed order, each
     // once and never the bundle itself (a cycle ends where it comes back).
-    std::vector<std::string> GetAllDependencies(const std::string& bundleName) const;
+    std::vector<std::string> AllDependencies(const std::string& bundleName) const;
 
 private:
     const std::vector<std::string>* Find(const std::string& bundleName) const;

@@ -26,7 +26,7 @@ bool Behaviour::ReceiveMessage(const std::string& method, const std::string& val
 }
 
 void Behaviour::OnAttached() {
-    Awake();
+    OnCreate();
     Player::Instance().QueueStart(this);
 }
 
@@ -39,12 +39,12 @@ void Behaviour::OnDestroyed() {
 void Behaviour::RunStart() {
     if (started_ || destroyed_) return;
     started_ = true;
-    Start();
+    OnStart();
 }
 
 void Behaviour::RunUpdate() {
     if (!started_ || destroyed_ || !enabled_) return;
-    Update();
+    OnFrame();
 }
 
 }  // namespace engine

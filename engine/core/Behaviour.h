@@ -34,9 +34,9 @@ public:
 protected:
     Behaviour() = default;
 
-    virtual void Awake() {}
-    virtual void Start() {}
-    virtual void Update() {}
+    virtual void OnCreate() {}
+    virtual void OnStart() {}
+    virtual void OnFrame() {}
     virtual void OnDestroy() {}
 
 private:

@@ -10,7 +10,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/RealClock.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneCatalog.h"
 #include "engine/core/SceneObject.h"
 #include "engine/http/HttpClient.h"
 #include "engine/platform/Device.h"
@@ -23,7 +23,7 @@ Player* g_current = nullptr;
 Player::Player(std::shared_ptr<Clock> clock, double framesPerSecond)
     : clock_(clock ? std::move(clock) : std::make_shared<RealClock>()),
       frameSeconds_(framesPerSecond > 0 ? 1.0 / framesPerSecond : 0),
-      scenes_(std::make_unique<SceneManager>()) {
+      scenes_(std::make_unique<SceneCatalog>()) {
     if (g_current) throw std::logic_error("only one player may exist at a time");
     g_current = this;
     startClock_ = lastClock_ = clock_->Now();
@@ -33,7 +33,7 @@ Player::~Player() {
     StopAllTasks();
     // Tear down every object so behaviours see their destruction hook.
     auto roots = roots_;
-    for (auto& r : roots) r->DestroyImmediate();
+    for (auto& r : roots) r->DestroyNow();
     StopAllTasks();  // started by destruction hooks
     roots_.clear();
     pendingStart_.clear();
@@ -123,7 +123,7 @@ void Player::MarkForDestroy(SceneObject* object) { toDestroy_.push_back(object->
 void Player::DestroyNonSurvivors() {
     auto roots = roots_;
     for (auto& r : roots)
-        if (!r->SurvivesSceneLoad()) r->DestroyImmediate();
+        if (!r->SurvivesSceneLoad()) r->DestroyNow();
 }
 
 void Player::StopAllTasks() {
@@ -157,7 +157,7 @@ void Player::RunStartHooks() {
         Behaviour* b = batch[i];
         if (std::find(batch.begin(), batch.begin() + i, b) != batch.begin() + i) continue;
         if (!held[i]->IsAlive()) continue;
-        if (!held[i]->ActiveInHierarchy()) {
+        if (!held[i]->ActiveInTree()) {
             pendingStart_.push_back(b);  // starts once its object is active
             continue;
         }
@@ -178,7 +178,7 @@ void Player::ForEachBehaviour(F&& f) {
     collect(roots_);
     for (auto& w : objects) {
         auto o = w.lock();
-        if (!o || !o->ActiveInHierarchy()) continue;
+        if (!o || !o->ActiveInTree()) continue;
         for (Behaviour* b : o->Behaviours()) {
             if (!o->IsAlive()) break;
             f(*b);
@@ -202,7 +202,7 @@ void Player::DestroyMarked() {
     auto batch = std::move(toDestroy_);
     toDestroy_.clear();
     for (auto& w : batch)
-        if (auto o = w.lock()) o->DestroyImmediate();
+        if (auto o = w.lock()) o->DestroyNow();
     PurgeStoppedTasks();
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 
 class SceneObject;
 class Behaviour;
-class SceneManager;
+class SceneCatalog;
 
 // The stand-in player: owns the scene objects, the running tasks and the scenes,
 // and runs them frame by frame on the calling (main) thread. One player exists at
@@ -54,7 +54,7 @@ public:
     // when the owner is destroyed.
     std::shared_ptr<TaskRunner> StartTask(Task task, SceneObject* owner = nullptr);
 
-    SceneManager& Scenes() { return *scenes_; }
+    SceneCatalog& Scenes() { return *scenes_; }
 
     // World bookkeeping for scene objects and behaviours.
     void AddRoot(std::shared_ptr<SceneObject> object);
@@ -92,7 +92,7 @@ private:
     std::vector<Behaviour*> pendingStart_;
     std::vector<std::weak_ptr<SceneObject>> toDestroy_;
     std::vector<std::shared_ptr<TaskRunner>> tasks_;
-    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<SceneCatalog> scenes_;
 };
 
 }  // namespace engine

@@ -34,7 +34,7 @@ nlohmann::ordered_json& Values() {
 }
 }  // namespace
 
-std::string Preferences::FilePath() { return Device::Instance().persistentDataPath + "/" + FileName; }
+std::string Preferences::FilePath() { return Device::Instance().persistentDataDir + "/" + FileName; }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) {
     auto& v = Values();

@@ -13,7 +13,7 @@ public:
     const std::string& SceneName() const { return sceneName_; }
     bool IsDone() const { return done_; }
     bool Succeeded() const { return succeeded_; }
-    bool KeepWaiting() const { return !done_; }
+    bool StillRunning() const { return !done_; }
     float Progress() const { return done_ ? 1.f : 0.f; }
     // Runs when the load completes (at once when it already has).
     void OnCompleted(std::function<void(SceneLoadOperation&)> callback);

@@ -58,7 +58,7 @@ bool SceneObject::SendMessageTo(const std::string& objectName, const std::string
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::ActiveInHierarchy() const {
+bool SceneObject::ActiveInTree() const {
     for (const SceneObject* o = this; o; o = o->parent_)
         if (!o->active_) return false;
     return alive_;
@@ -70,7 +70,7 @@ std::string SceneObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
 
-void SceneObject::DontDestroyOnLoad() { survives_ = true; }
+void SceneObject::KeepAcrossSceneLoads() { survives_ = true; }
 
 bool SceneObject::SurvivesSceneLoad() const {
     const SceneObject* root = this;
@@ -123,7 +123,7 @@ void SceneObject::TearDown() {
         CatchAndLog([c] { c->OnDestroyed(); }, [this] { return "destruction hook of '" + name_ + "'"; });
 }
 
-void SceneObject::DestroyImmediate() {
+void SceneObject::DestroyNow() {
     if (!alive_) return;
     auto keep = shared_from_this();  // lives until this call ends
     TearDown();

@@ -30,8 +30,8 @@ public:
 
     const std::string& Name() const { return name_; }
     void SetName(const std::string& name) { name_ = name; }
-    bool ActiveSelf() const { return active_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveFlag() const { return active_; }
+    bool ActiveInTree() const;
     void SetActive(bool active) { active_ = active; }
     bool IsAlive() const { return alive_; }
 
@@ -43,7 +43,7 @@ public:
     std::weak_ptr<SceneObject> WeakRef() { return weak_from_this(); }
 
     // Kept when a scene is loaded (only meaningful for root objects).
-    void DontDestroyOnLoad();
+    void KeepAcrossSceneLoads();
     bool SurvivesSceneLoad() const;
 
     template <class T, class... Args>
@@ -70,7 +70,7 @@ public:
     // Destroyed at the end of the current frame.
     void Destroy();
     // Destroyed now: components get their destruction hook, children go too.
-    void DestroyImmediate();
+    void DestroyNow();
 
 private:
     struct Key {

@@ -12,8 +12,8 @@ namespace engine {
 
 // Anything that says whether a waiting task must keep waiting.
 template <class T>
-concept KeepsWaiting = requires(const T& t) {
-    { t.KeepWaiting() } -> std::convertible_to<bool>;
+concept Waitable = requires(const T& t) {
+    { t.StillRunning() } -> std::convertible_to<bool>;
 };
 
 namespace detail {
@@ -68,32 +68,32 @@ public:
             return {[end] { return detail::RealTimeNow() >= end; }};
         }
         auto await_transform(Until u) { return WaitWhile([c = std::move(u.condition)] { return !c(); }); }
-        template <KeepsWaiting T>
+        template <Waitable T>
         auto await_transform(T& op) {
-            return WaitWhile([&op] { return static_cast<bool>(op.KeepWaiting()); });
+            return WaitWhile([&op] { return static_cast<bool>(op.StillRunning()); });
         }
-        template <KeepsWaiting T>
+        template <Waitable T>
         auto await_transform(std::shared_ptr<T> op) {
-            return WaitWhile([op] { return static_cast<bool>(op->KeepWaiting()); });
+            return WaitWhile([op] { return static_cast<bool>(op->StillRunning()); });
         }
-        template <KeepsWaiting T>
+        template <Waitable T>
         auto await_transform(const std::unique_ptr<T>& op) {
             T* p = op.get();
-            return WaitWhile([p] { return static_cast<bool>(p->KeepWaiting()); });
+            return WaitWhile([p] { return static_cast<bool>(p->StillRunning()); });
         }
         Task&& await_transform(Task&& nested) { return std::move(nested); }
         Task& await_transform(Task& nested) { return nested; }
 
     private:
         struct WaitWhileAwaiter {
-            std::function<bool()> keepWaiting;
-            bool await_ready() const { return !keepWaiting(); }
+            std::function<bool()> stillRunning;
+            bool await_ready() const { return !stillRunning(); }
             void await_suspend(Handle h) const {
-                ConditionAwaiter{[k = keepWaiting] { return !k(); }}.await_suspend(h);
+                ConditionAwaiter{[k = stillRunning] { return !k(); }}.await_suspend(h);
             }
             void await_resume() const noexcept {}
         };
-        static WaitWhileAwaiter WaitWhile(std::function<bool()> keepWaiting) { return {std::move(keepWaiting)}; }
+        static WaitWhileAwaiter WaitWhile(std::function<bool()> stillRunning) { return {std::move(stillRunning)}; }
     };
 
     Task() = default;

@@ -19,7 +19,7 @@ public:
     TaskRunner& operator=(const TaskRunner&) = delete;
 
     bool Done() const { return done_; }
-    bool KeepWaiting() const { return !done_; }
+    bool StillRunning() const { return !done_; }
     bool OwnerGone() const;
     // True while one of its steps is executing.
     bool Running() const { return running_; }

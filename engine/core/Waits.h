@@ -4,7 +4,7 @@
 namespace engine {
 
 // Things a frame-stepped task can wait on (co_await). Besides these, a task can
-// wait on any object with `bool KeepWaiting() const` and on a nested Task.
+// wait on any object with `bool StillRunning() const` and on a nested Task.
 
 // Resumes in the next frame.
 struct NextFrame {};

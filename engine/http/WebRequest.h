@@ -14,7 +14,7 @@ class DownloadFile;
 class HttpClient;
 
 // One GET request on the HTTP client: made (Get / GetToFile), sent (Send), waited on
-// by a frame-stepped task (co_await it: KeepWaiting), then released by its owner.
+// by a frame-stepped task (co_await it: StillRunning), then released by its owner.
 // Destroying a request that still runs aborts the transfer and removes its temporary
 // file. Addresses may be http://, https:// or file://.
 class WebRequest {
@@ -41,7 +41,7 @@ public:
     bool IsSent() const { return sent_; }
     bool IsDone() const { return result_ != WebRequestResult::InProgress; }
     // True while the request has been sent and has not finished.
-    bool KeepWaiting() const { return sent_ && !IsDone(); }
+    bool StillRunning() const { return sent_ && !IsDone(); }
 
     // Runs once, in the poll that finishes the request (at once when set after that).
     void SetCompletionCallback(Callback callback);

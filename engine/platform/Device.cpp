@@ -24,16 +24,16 @@ void Device::LoadProfile(const nlohmann::json& p) {
     auto num = [&](const char* key, auto& out) {
         if (p.contains(key) && p[key].is_number()) out = p[key].get<std::decay_t<decltype(out)>>();
     };
-    str("persistentDataPath", d.persistentDataPath);
-    str("packagedDataPath", d.packagedDataPath);
+    str("persistentDataDir", d.persistentDataDir);
+    str("packagedDataDir", d.packagedDataDir);
     if (p.contains("platform") && p["platform"].is_string())
-        d.platform = RuntimePlatformFromName(p["platform"].get<std::string>());
+        d.platform = PlatformKindFromName(p["platform"].get<std::string>());
     num("systemLanguage", d.systemLanguage);
     if (p.contains("reachability") && p["reachability"].is_string()) {
         const auto r = p["reachability"].get<std::string>();
-        d.reachability = r == "none" ? NetworkReachability::NotReachable
-                         : r == "mobile" ? NetworkReachability::ViaCarrierDataNetwork
-                                         : NetworkReachability::ViaLocalAreaNetwork;
+        d.reachability = r == "none" ? NetworkReachability::None
+                         : r == "mobile" ? NetworkReachability::MobileData
+                                         : NetworkReachability::LocalNetwork;
     }
     str("appVersion", d.appVersion);
     num("screenHeight", d.screenHeight);

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/NetworkReachability.h"
-#include "engine/platform/RuntimePlatform.h"
+#include "engine/platform/PlatformKind.h"
 
 namespace engine {
 
@@ -14,14 +14,14 @@ struct SafeArea {
     float x = 0, y = 0, width = 0, height = 0;
 };
 
-enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, AutoRotation = 5 };
+enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, Auto = 5 };
 
 // The simulated phone: application and device services with observable state.
 // Values come from a device profile (JSON); tests and the player set and read them.
 class Device {
 public:
-    static constexpr int SleepTimeoutNeverSleep = -1;
-    static constexpr int SleepTimeoutSystemSetting = -2;
+    static constexpr int ScreenSleepNever = -1;
+    static constexpr int ScreenSleepSystem = -2;
 
     static Device& Instance();
     // Resets every value to its default, then applies the profile's members.
@@ -30,11 +30,11 @@ public:
     static void Reset();
 
     // Settings
-    std::string persistentDataPath = "/tmp/game-client/persistent";
-    std::string packagedDataPath = "/tmp/game-client/package";  // the packaged data directory
-    RuntimePlatform platform = RuntimePlatform::Android;
+    std::string persistentDataDir = "/tmp/game-client/persistent";
+    std::string packagedDataDir = "/tmp/game-client/package";  // the packaged data directory
+    PlatformKind platform = PlatformKind::Android;
     int systemLanguage = 10;  // system-language code: 6 Chinese, 10 English, 14 French, 15 German, 22 Japanese, 23 Korean, 40/41 Chinese simplified/traditional
-    NetworkReachability reachability = NetworkReachability::ViaLocalAreaNetwork;
+    NetworkReachability reachability = NetworkReachability::LocalNetwork;
     std::string appVersion = "1.0.0";
     float screenHeight = 1920;
     float screenWidth = 1080;
@@ -47,12 +47,12 @@ public:
     // Observable state
     std::string clipboard;
     int vibrationCount = 0;
-    int sleepTimeout = SleepTimeoutSystemSetting;
+    int sleepTimeout = ScreenSleepSystem;
     ScreenOrientation orientation = ScreenOrientation::Portrait;
     std::vector<std::string> openedUrls;
     bool quitRequested = false;
 
-    void OpenURL(const std::string& url) { openedUrls.push_back(url); }
+    void OpenAddress(const std::string& url) { openedUrls.push_back(url); }
     void Vibrate() { ++vibrationCount; }
     // Asks the player to end its loop.
     void Quit();

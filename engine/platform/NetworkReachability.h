@@ -2,6 +2,6 @@
 
 namespace engine {
 
-enum class NetworkReachability { NotReachable = 0, ViaCarrierDataNetwork = 1, ViaLocalAreaNetwork = 2 };
+enum class NetworkReachability { None = 0, MobileData = 1, LocalNetwork = 2 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 void Button::Click() {
-    if (!Object().ActiveInHierarchy()) return;
+    if (!Object().ActiveInTree()) return;
     // A handler may destroy the button's object: it stays in memory until the click ends.
     const auto keep = Object().shared_from_this();
     auto handlers = handlers_;  // a handler may change the list

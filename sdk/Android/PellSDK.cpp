@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/RuntimePlatform.h"
+#include "engine/platform/PlatformKind.h"
 #include "sdk/Android/Enum/PellSDKType.h"
 #include "sdk/Android/PellSDKLudraSupportAndroid.h"
 
@@ -16,7 +16,7 @@ PellSDK& PellSDK::GetInstance() {
 
 PellSDK::PellSDK() {
     engine::Log::Info("开始设置Ludra-平台桥接，当前平台：" +
-                      engine::RuntimePlatformName(engine::Device::Instance().platform));
+                      engine::PlatformKindName(engine::Device::Instance().platform));
     // The Android bridge is made whatever the platform.
     supportBase = std::make_unique<PellSDKLudraSupportAndroid>();
 }

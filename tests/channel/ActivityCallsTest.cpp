@@ -133,12 +133,12 @@ TEST_F(ActivityCallsTest, TheClassOffersItsMethodsWithTheirParameterCounts) {
     };
     const auto& cls = settings.activityClassName;
     for (const auto& [method, count] : methods) {
-        EXPECT_NO_THROW(AndroidBridge::CallStatic(cls, method, engine::JavaArgs(count, std::string("s")))) << method;
-        EXPECT_THROW(AndroidBridge::CallStatic(cls, method, engine::JavaArgs(count + 1, std::string("s"))),
+        EXPECT_NO_THROW(AndroidBridge::CallStaticMethod(cls, method, engine::JavaArgs(count, std::string("s")))) << method;
+        EXPECT_THROW(AndroidBridge::CallStaticMethod(cls, method, engine::JavaArgs(count + 1, std::string("s"))),
                      engine::AndroidException)
             << method;
         if (count > 0) {
-            EXPECT_THROW(AndroidBridge::CallStatic(cls, method, engine::JavaArgs(count, int32_t{1})),
+            EXPECT_THROW(AndroidBridge::CallStaticMethod(cls, method, engine::JavaArgs(count, int32_t{1})),
                          engine::AndroidException)
                 << method << " takes strings";
         }

@@ -155,7 +155,7 @@ TEST_F(AdvertTest, RewardStateTable) {
         {"completion alone", [this] { Complete("z"); }, {}},
     };
     for (const auto& row : rows) {
-        if (auto* listener = engine::SceneObject::Find("PqAdObj")) listener->DestroyImmediate();
+        if (auto* listener = engine::SceneObject::Find("PqAdObj")) listener->DestroyNow();
         AllChannelSdk::ResetState(settings);
         AllChannelSdk::Init(&game);
         LogIn({{"adSupported", true}, {"failures", {{"showAd", {{"code", "-302"}, {"msg", "video"}}}}}});

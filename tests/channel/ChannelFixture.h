@@ -64,7 +64,7 @@ protected:
     // answers under "appActivity") and installs both stand-ins again.
     void UseProfile(const nlohmann::json& profile) {
         engine::Device::LoadProfile(profile);
-        engine::Device::Instance().persistentDataPath = dataDir.string();
+        engine::Device::Instance().persistentDataDir = dataDir.string();
         engine::Preferences::Reload();
         engine::PublisherNativeSdk::Install();
         engine::AppActivityClass::Install(settings.activityClassName);

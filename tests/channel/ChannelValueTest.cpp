@@ -55,7 +55,7 @@ TEST(ChannelValueTest, AbsentForms) {
     auto& object = engine::SceneObject::Create("Gone");
     const ChannelValue held(object);
     EXPECT_EQ(held.GetKind(), ChannelValue::Kind::SceneObject);
-    object.DestroyImmediate();
+    object.DestroyNow();
 
     const ChannelValue absent[] = {ChannelValue(), ChannelValue(nullptr), ChannelValue(std::optional<std::string>()),
                                    ChannelValue(static_cast<const char*>(nullptr)), ChannelValue(ChannelCallback{}),

@@ -3,7 +3,7 @@
 #include "BranchSdkExtern/ChannelNullError.h"
 #include "BranchSdkExtern/PlatformAvatarFetchBtnHelper.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 using namespace BranchSdkExtern;
 using channeltest::Strings;
@@ -21,7 +21,7 @@ TEST_F(DeviceUtilitiesTest, VibrationScreenQuitAndRestart) {
     EXPECT_EQ(phone.vibrationCount, 2);
 
     AllChannelSdk::CallChannelMethod("SetKeepScreenOn");
-    EXPECT_EQ(phone.sleepTimeout, engine::Device::SleepTimeoutNeverSleep);
+    EXPECT_EQ(phone.sleepTimeout, engine::Device::ScreenSleepNever);
 
     phone.orientation = engine::ScreenOrientation::LandscapeRight;
     AllChannelSdk::CallChannelMethod("SetPortrait");
@@ -141,10 +141,10 @@ TEST_F(DeviceUtilitiesTest, PublicOperationsWithoutEffect) {
 TEST_F(DeviceUtilitiesTest, AvatarButtonHolderNeedsAButtonAndDoesNothing) {
     auto& buttonObject = engine::SceneObject::Create("Avatar");
     auto& button = buttonObject.AddComponent<engine::Button>();
-    buttonObject.AddComponent<engine::RectTransform>();
+    buttonObject.AddComponent<engine::UiRect>();
     int results = 0;
     PlatformAvatarFetchBtnHelper helper(&button, nullptr, [&](bool, const std::string&) { ++results; });
-    helper.Start();
+    helper.OnStart();
     helper.OnEnable();
     helper.OnClickBtn();
     helper.OnDisable();

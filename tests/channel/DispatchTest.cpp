@@ -137,7 +137,7 @@ TEST_F(DispatchTest, AResultMessageWithoutARegisteredComponentIsDropped) {
     // A registration whose object is gone counts as none.
     auto& other = engine::SceneObject::Create("Other").AddComponent<channeltest::GameReceiver>();
     AllChannelSdk::Init(&other);
-    other.Object().DestroyImmediate();
+    other.Object().DestroyNow();
     log.Clear();
     AllChannelSdk::CallChannelMethod("GetSystemClipboardData");
     EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);

@@ -203,7 +203,7 @@ TEST_F(PublisherFlowTest, AFailureWithoutAMessageEndsItsLineAfterMsg) {
 TEST_F(PublisherFlowTest, ADestroyedListenerIsMadeAndRegisteredAgain) {
     PreInit(nullptr);
     Settle();
-    engine::SceneObject::Find("PqAdObj")->DestroyImmediate();
+    engine::SceneObject::Find("PqAdObj")->DestroyNow();
     EXPECT_EQ(AllChannelSdk::_eventHandle(), nullptr);
     PreInit(nullptr);
     EXPECT_EQ(CountObjects("PqAdObj"), 1);

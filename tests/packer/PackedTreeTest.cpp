@@ -44,15 +44,15 @@ protected:
         auto config = ResConfig::GetInstance();
         if (name == ResConfig::ABEntryName()) {
             formsSeen.insert(EncryptMode::None);
-            op = engine::Bundle::OpenFromFileAsync(path.string(), 0);
+            op = engine::Bundle::OpenFileAsync(path.string(), 0);
         } else if (ResConfig::EncryptModeForAB(name) == EncryptMode::Offset) {
             formsSeen.insert(EncryptMode::Offset);
-            op = engine::Bundle::OpenFromFileAsync(path.string(), static_cast<uint64_t>(config->OffsetForAB(name)));
+            op = engine::Bundle::OpenFileAsync(path.string(), static_cast<uint64_t>(config->OffsetForAB(name)));
         } else {
             formsSeen.insert(EncryptMode::Mix);
             auto stream = std::make_shared<ResModule::SecurityStream>(config->MixCodeForAB(name), path.string());
             streams.push_back(stream);
-            op = engine::Bundle::OpenFromStreamAsync(stream);
+            op = engine::Bundle::OpenStreamAsync(stream);
         }
         EXPECT_TRUE(player.StepUntil([&] { return op->IsDone(); }, 10));
         EXPECT_TRUE(op->Result()) << name << ": " << op->Error();
@@ -60,7 +60,7 @@ protected:
     }
 
     static std::string TextOf(engine::Bundle& bundle, const std::string& asset) {
-        auto text = bundle.LoadAsset<engine::TextAsset>(asset);
+        auto text = bundle.Load<engine::TextAsset>(asset);
         return text ? text->Text() : "<none>";
     }
 
@@ -130,7 +130,7 @@ TEST_F(PackedTreeTest, EngineReadsThePackedTreeInEveryStoredForm) {
 
         // The app side: the packed settings, loaded as the app loads them.
         engine::Device::Reset();
-        engine::Device::Instance().packagedDataPath = package.string();
+        engine::Device::Instance().packagedDataDir = package.string();
         ResConfig::DestroyInstance();
         auto config = ResConfig::GetInstance();
         EXPECT_EQ(config->assemblyLoadOrder, (std::vector<std::string>{"Core.dll,Game.dll"}));
@@ -152,14 +152,14 @@ TEST_F(PackedTreeTest, EngineReadsThePackedTreeInEveryStoredForm) {
         EXPECT_EQ(ResConfig::EncryptModeForAB("ui/special"), EncryptMode::Mix);
         EXPECT_EQ(ResConfig::EncryptModeForAB("ui/main"), EncryptMode::Offset);
 
-        auto manifest = open["Android.abmf"]->LoadAsset<engine::BundleManifest>(engine::BundleManifest::AssetName);
+        auto manifest = open["Android.abmf"]->Load<engine::BundleManifest>(engine::BundleManifest::AssetName);
         ASSERT_TRUE(manifest);
-        EXPECT_EQ(manifest->GetDirectDependencies("entryscene"), (std::vector<std::string>{"ui/main"}));
-        EXPECT_EQ(manifest->GetAllDependencies("entryscene"), (std::vector<std::string>{"ui/main", "common"}));
-        EXPECT_EQ(manifest->GetAllAssetBundles().size(), list.size() - 1);
+        EXPECT_EQ(manifest->DirectDependencies("entryscene"), (std::vector<std::string>{"ui/main"}));
+        EXPECT_EQ(manifest->AllDependencies("entryscene"), (std::vector<std::string>{"ui/main", "common"}));
+        EXPECT_EQ(manifest->AllBundles().size(), list.size() - 1);
 
         EXPECT_EQ(TextOf(*open["ui/main"], "Assets/Res/UI/login.txt"), "登录界面");
-        auto login = open["ui/main"]->LoadAsset<engine::ObjectTemplate>("Assets/Res/UI/Login.prefab");
+        auto login = open["ui/main"]->Load<engine::ObjectTemplate>("Assets/Res/UI/Login.prefab");
         ASSERT_TRUE(login);
         ASSERT_EQ(login->Components().size(), 1u);
         EXPECT_EQ(login->Components()[0].typeName, "Game.LoginView");
@@ -167,13 +167,13 @@ TEST_F(PackedTreeTest, EngineReadsThePackedTreeInEveryStoredForm) {
         EXPECT_EQ(TextOf(*open["common"], "Assets/Res/Font/_c.bin"), std::string("\0\1\2font", 7));
         EXPECT_EQ(TextOf(*open["ui/special"], "Assets/Res/Special.txt"), "登录界面");
         EXPECT_EQ(TextOf(*open["aotgenericassembly"], "base.meta"), "metadata image");
-        EXPECT_TRUE(open["entryscene"]->IsStreamedSceneBundle());
-        EXPECT_EQ(open["entryscene"]->GetAllSceneNames(), (std::vector<std::string>{"EntryScene"}));
+        EXPECT_TRUE(open["entryscene"]->HoldsScenes());
+        EXPECT_EQ(open["entryscene"]->SceneNames(), (std::vector<std::string>{"EntryScene"}));
 
         // Code packages come back through the decoder the settings choose.
         for (const auto& [package, plain] : {std::pair{"Core.dll", std::string(300, 'c')},
                                              std::pair{"Game.dll", std::string("game code package bytes")}}) {
-            auto asset = open["hotupdateassembly0"]->LoadAsset<engine::TextAsset>(package);
+            auto asset = open["hotupdateassembly0"]->Load<engine::TextAsset>(package);
             ASSERT_TRUE(asset) << package;
             std::vector<uint8_t> bytes = asset->Bytes();
             if (config->codeEnType == ResModule::CodeEnType::V1) bytes = config->CodeDeV1(package, bytes);

@@ -130,7 +130,7 @@ TEST_F(BridgeTest, SetListenerRefusesANullOrDestroyedListener) {
     auto& object = engine::SceneObject::Create("Gone");
     auto& listener = object.AddComponent<pellsdktest::RecordingListener>();
     auto keep = object.WeakRef().lock();
-    object.DestroyImmediate();
+    object.DestroyNow();
 
     sdk->SetListener(nullptr);
     sdk->SetListener(&listener);

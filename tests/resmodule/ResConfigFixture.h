@@ -23,8 +23,8 @@ protected:
         std::filesystem::create_directories(root / "package");
         std::filesystem::create_directories(root / "persistent");
         engine::Device::Reset();
-        engine::Device::Instance().packagedDataPath = (root / "package").string();
-        engine::Device::Instance().persistentDataPath = (root / "persistent").string();
+        engine::Device::Instance().packagedDataDir = (root / "package").string();
+        engine::Device::Instance().persistentDataDir = (root / "persistent").string();
         engine::Preferences::Reload();
         engine::Preferences::DeleteAll();
         ResModule::ResConfig::DestroyInstance();

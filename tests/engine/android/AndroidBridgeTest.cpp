@@ -91,8 +91,8 @@ TEST_F(AndroidBridgeTest, StaticMethodsAndFieldsOfARegisteredClass) {
         .RegisterStaticMethod("getLoginType", [](const JavaArgs&) { return JavaValue{std::string("google")}; }, 0)
         .SetStaticField("currentActivity", device.Activity());
 
-    AndroidBridge::CallStatic(AppClass, "LogEvent", {std::string("download_patch"), std::string("")});
-    EXPECT_EQ(AndroidBridge::AsString(AndroidBridge::CallStatic(AppClass, "getLoginType")), "google");
+    AndroidBridge::CallStaticMethod(AppClass, "LogEvent", {std::string("download_patch"), std::string("")});
+    EXPECT_EQ(AndroidBridge::AsString(AndroidBridge::CallStaticMethod(AppClass, "getLoginType")), "google");
     auto field = AndroidBridge::GetStaticField(AppClass, "currentActivity");
     EXPECT_EQ(std::get<std::shared_ptr<JavaObject>>(field), device.Activity());
 
@@ -116,9 +116,9 @@ TEST_F(AndroidBridgeTest, CallsThatCannotBeMadeRaiseToTheCaller) {
         {"missing instance method", [&] { AndroidBridge::Call(activity, "login", {std::string("{}")}); }},
         {"failure on the Java side", [&] { AndroidBridge::Call(activity, "pay", {std::string("{}")}); }},
         {"null object", [&] { AndroidBridge::Call(nullptr, "init"); }},
-        {"unknown class", [&] { AndroidBridge::CallStatic("com.example.Missing", "LogEvent"); }},
-        {"missing static method", [&] { AndroidBridge::CallStatic(AppClass, "bind", {std::string("google")}); }},
-        {"wrong parameter count", [&] { AndroidBridge::CallStatic(AppClass, "LogEvent", {std::string("x")}); }},
+        {"unknown class", [&] { AndroidBridge::CallStaticMethod("com.example.Missing", "LogEvent"); }},
+        {"missing static method", [&] { AndroidBridge::CallStaticMethod(AppClass, "bind", {std::string("google")}); }},
+        {"wrong parameter count", [&] { AndroidBridge::CallStaticMethod(AppClass, "LogEvent", {std::string("x")}); }},
         {"missing static field", [&] { AndroidBridge::GetStaticField(AppClass, "nothing"); }},
         {"field of unknown class", [&] { AndroidBridge::GetStaticField("com.example.Missing", "x"); }},
     };
@@ -186,7 +186,7 @@ TEST_F(AndroidBridgeTest, ProfileNamedCallLogGetsOneJsonObjectPerLine) {
     activity->RegisterMethod("setGameObjectName", [](const JavaArgs&) { return JavaValue{}; });
 
     AndroidBridge::Call(activity, "setGameObjectName", {std::string("PqAdObj")});
-    EXPECT_THROW(AndroidBridge::CallStatic(AppClass, "LogEvent", {std::string("download_patch"), std::string("")}),
+    EXPECT_THROW(AndroidBridge::CallStaticMethod(AppClass, "LogEvent", {std::string("download_patch"), std::string("")}),
                  AndroidException);
     AndroidBridge::SendMessageToObject("PqAdObj", "CallLoginSuccess", "{\"uid\":\"7\"}");
 

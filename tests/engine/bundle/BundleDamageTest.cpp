@@ -113,30 +113,30 @@ TEST_F(BundleDamageTest, DamagedAssetDataFailsOnlyThatLoad) {
         auto bundle = OpenBytes(damaged);
         ASSERT_TRUE(bundle) << c.what;
         logs.Clear();
-        EXPECT_FALSE(bundle->LoadAsset(c.asset, c.kind)) << c.what;
+        EXPECT_FALSE(bundle->Load(c.asset, c.kind)) << c.what;
         EXPECT_TRUE(logs.HasFragment(LogLevel::Error, "could not be loaded")) << c.what;
-        EXPECT_TRUE(bundle->LoadAsset<TextAsset>(text.name)) << c.what;
+        EXPECT_TRUE(bundle->Load<TextAsset>(text.name)) << c.what;
         bundle->Unload(true);
     }
 }
 
 TEST_F(BundleDamageTest, DataCutShortAfterTheOpenFailsTheLoad) {
     auto stream = std::make_shared<MemoryStream>(good);
-    auto bundle = Finish(Bundle::OpenFromStreamAsync(stream));
+    auto bundle = Finish(Bundle::OpenStreamAsync(stream));
     ASSERT_TRUE(bundle);
     stream->CutDataTo(manifest.offset + 3);  // the stream still claims the full length
-    EXPECT_FALSE(bundle->LoadAsset<BundleManifest>(BundleManifest::AssetName));
+    EXPECT_FALSE(bundle->Load<BundleManifest>(BundleManifest::AssetName));
     EXPECT_TRUE(logs.HasFragment(LogLevel::Error, "data ends early"));
-    EXPECT_TRUE(bundle->LoadAsset<ObjectTemplate>(prefab.name));
+    EXPECT_TRUE(bundle->Load<ObjectTemplate>(prefab.name));
 
     // A file shortened under an open bundle: the same, with a reader past its buffer.
     BundleWriter w;
     w.AddTextAsset("big", Bytes(20000, 7));
     const auto path = WriteFile("big", w.Build());
-    auto fileBundle = Finish(Bundle::OpenFromFileAsync(path));
+    auto fileBundle = Finish(Bundle::OpenFileAsync(path));
     ASSERT_TRUE(fileBundle);
     std::filesystem::resize_file(path, 10000);
-    EXPECT_FALSE(fileBundle->LoadAsset<TextAsset>("big"));
+    EXPECT_FALSE(fileBundle->Load<TextAsset>("big"));
 }
 
 TEST_F(BundleDamageTest, EveryTruncationFailsAndNoSingleByteDamageCrashes) {
@@ -148,7 +148,7 @@ TEST_F(BundleDamageTest, EveryTruncationFailsAndNoSingleByteDamageCrashes) {
         Bytes damaged = good;
         damaged[at] ^= 0xFF;
         if (auto bundle = OpenBytes(damaged)) {
-            for (auto& asset : bundle->LoadAllAssets())
+            for (auto& asset : bundle->LoadAll())
                 if (auto t = std::dynamic_pointer_cast<ObjectTemplate>(asset)) t->Instantiate();
             bundle->Unload(true);
         }

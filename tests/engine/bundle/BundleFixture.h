@@ -76,7 +76,7 @@ protected:
         return op->Result();
     }
     std::shared_ptr<engine::Bundle> OpenBytes(const std::vector<uint8_t>& bytes) {
-        return Finish(engine::Bundle::OpenFromStreamAsync(std::make_shared<MemoryStream>(bytes)));
+        return Finish(engine::Bundle::OpenStreamAsync(std::make_shared<MemoryStream>(bytes)));
     }
 
     engine::Player player{std::make_shared<engine::ManualClock>()};

@@ -4,7 +4,7 @@
 #include "engine/bundle/ObjectTemplate.h"
 #include "engine/bundle/SceneEntry.h"
 #include "engine/bundle/TextAsset.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneCatalog.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
 #include "tests/engine/bundle/BundleFixture.h"
@@ -17,20 +17,20 @@ namespace {
 class BundleTest : public BundleFixture {};
 
 TEST_F(BundleTest, EveryKindReadsBackFromAFile) {
-    auto bundle = Finish(Bundle::OpenFromFileAsync(WriteFile("ui_main", FullWriter().Build())));
+    auto bundle = Finish(Bundle::OpenFileAsync(WriteFile("ui_main", FullWriter().Build())));
     ASSERT_TRUE(bundle);
     EXPECT_EQ(bundle->Name(), "ui/main");
-    EXPECT_TRUE(bundle->IsStreamedSceneBundle());
-    EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"Assets/Res/Config/hello.txt",
+    EXPECT_TRUE(bundle->HoldsScenes());
+    EXPECT_EQ(bundle->AssetNames(), (std::vector<std::string>{"Assets/Res/Config/hello.txt",
                                                                      "Assets/Res/UI/Login.prefab", "BundleManifest"}));
-    EXPECT_EQ(bundle->GetAllSceneNames(), std::vector<std::string>{"EntryScene"});
+    EXPECT_EQ(bundle->SceneNames(), std::vector<std::string>{"EntryScene"});
 
-    auto text = bundle->LoadAsset<TextAsset>("Assets/Res/Config/hello.txt");
+    auto text = bundle->Load<TextAsset>("Assets/Res/Config/hello.txt");
     ASSERT_TRUE(text);
     EXPECT_EQ(text->Text(), std::string("hi\0there", 8));
     EXPECT_EQ(text->Name(), "Assets/Res/Config/hello.txt");
 
-    auto prefab = bundle->LoadAsset<ObjectTemplate>("Assets/Res/UI/Login.prefab");
+    auto prefab = bundle->Load<ObjectTemplate>("Assets/Res/UI/Login.prefab");
     ASSERT_TRUE(prefab);
     EXPECT_EQ(prefab->Object(), LoginObject());
     auto& canvas = SceneObject::Create("Canvas");
@@ -41,13 +41,13 @@ TEST_F(BundleTest, EveryKindReadsBackFromAFile) {
     EXPECT_EQ(login.GetComponent<Label>()->fields.at("text"), "登录");
     EXPECT_TRUE(login.GetComponent<Marker>());
 
-    auto manifest = bundle->LoadAsset<BundleManifest>(BundleManifest::AssetName);
+    auto manifest = bundle->Load<BundleManifest>(BundleManifest::AssetName);
     ASSERT_TRUE(manifest);
-    EXPECT_EQ(manifest->GetAllAssetBundles(), (std::vector<std::string>{"ui/main", "common"}));
-    EXPECT_EQ(manifest->GetDirectDependencies("ui/main"), std::vector<std::string>{"common"});
+    EXPECT_EQ(manifest->AllBundles(), (std::vector<std::string>{"ui/main", "common"}));
+    EXPECT_EQ(manifest->DirectDependencies("ui/main"), std::vector<std::string>{"common"});
 
-    EXPECT_EQ(bundle->LoadAllAssets<TextAsset>().size(), 1u);
-    EXPECT_EQ(bundle->LoadAllAssets().size(), 4u);  // scenes count among all kinds
+    EXPECT_EQ(bundle->LoadAll<TextAsset>().size(), 1u);
+    EXPECT_EQ(bundle->LoadAll().size(), 4u);  // scenes count among all kinds
 }
 
 TEST_F(BundleTest, UnknownComponentTypeIsSkippedWithAWarning) {
@@ -60,10 +60,10 @@ TEST_F(BundleTest, UnknownComponentTypeIsSkippedWithAWarning) {
 
 TEST_F(BundleTest, ManifestGivesAllDependenciesOnceEvenWithACycle) {
     BundleManifest m({{"a", {"b", "c"}}, {"b", {"d"}}, {"c", {"d", "a"}}, {"d", {}}});
-    EXPECT_EQ(m.GetAllDependencies("a"), (std::vector<std::string>{"b", "d", "c"}));
-    EXPECT_EQ(m.GetAllDependencies("c"), (std::vector<std::string>{"d", "a", "b"}));
-    EXPECT_TRUE(m.GetAllDependencies("unknown").empty());
-    EXPECT_TRUE(m.GetDirectDependencies("unknown").empty());
+    EXPECT_EQ(m.AllDependencies("a"), (std::vector<std::string>{"b", "d", "c"}));
+    EXPECT_EQ(m.AllDependencies("c"), (std::vector<std::string>{"d", "a", "b"}));
+    EXPECT_TRUE(m.AllDependencies("unknown").empty());
+    EXPECT_TRUE(m.DirectDependencies("unknown").empty());
 }
 
 TEST_F(BundleTest, OpenAtAnOffsetSkipsTheFillerAndCompletesInALaterFrame) {
@@ -72,7 +72,7 @@ TEST_F(BundleTest, OpenAtAnOffsetSkipsTheFillerAndCompletesInALaterFrame) {
     std::copy(bytes.begin(), bytes.end(), stored.begin() + 37);
     const auto path = WriteFile("offset", stored);
 
-    auto op = Bundle::OpenFromFileAsync(path, 37);
+    auto op = Bundle::OpenFileAsync(path, 37);
     const int64_t requested = player.FrameCount();
     int64_t completedIn = -1;
     op->OnCompleted([&](BundleOpenOperation&) { completedIn = player.FrameCount(); });
@@ -80,41 +80,41 @@ TEST_F(BundleTest, OpenAtAnOffsetSkipsTheFillerAndCompletesInALaterFrame) {
     auto bundle = Finish(op);
     ASSERT_TRUE(bundle);
     EXPECT_GT(completedIn, requested);
-    EXPECT_EQ(bundle->LoadAsset<TextAsset>("Assets/Res/Config/hello.txt")->Bytes().size(), 8u);
+    EXPECT_EQ(bundle->Load<TextAsset>("Assets/Res/Config/hello.txt")->Bytes().size(), 8u);
 
     // One byte off: not a bundle there.
-    EXPECT_FALSE(Finish(Bundle::OpenFromFileAsync(path, 36)));
-    EXPECT_FALSE(Finish(Bundle::OpenFromFileAsync(path, 1000)));
-    EXPECT_FALSE(Finish(Bundle::OpenFromFileAsync((dir / "missing").string())));
+    EXPECT_FALSE(Finish(Bundle::OpenFileAsync(path, 36)));
+    EXPECT_FALSE(Finish(Bundle::OpenFileAsync(path, 1000)));
+    EXPECT_FALSE(Finish(Bundle::OpenFileAsync((dir / "missing").string())));
 }
 
 TEST_F(BundleTest, StreamBundleReadsAssetsThroughTheCallersStreamWhenTheyLoad) {
     auto stream = std::make_shared<MemoryStream>(FullWriter().Build());
-    auto bundle = Finish(Bundle::OpenFromStreamAsync(stream));
+    auto bundle = Finish(Bundle::OpenStreamAsync(stream));
     ASSERT_TRUE(bundle);
     const int readsAtOpen = stream->reads;
-    ASSERT_TRUE(bundle->LoadAsset<ObjectTemplate>("Assets/Res/UI/Login.prefab"));
+    ASSERT_TRUE(bundle->Load<ObjectTemplate>("Assets/Res/UI/Login.prefab"));
     EXPECT_GT(stream->reads, readsAtOpen);
 
     bundle->Unload(false);
     EXPECT_FALSE(stream->IsClosed());  // the opener closes it
-    EXPECT_FALSE(bundle->LoadAsset<TextAsset>("Assets/Res/Config/hello.txt"));
+    EXPECT_FALSE(bundle->Load<TextAsset>("Assets/Res/Config/hello.txt"));
 
     // A stream closed under a loaded bundle: loads fail cleanly.
     auto other = std::make_shared<MemoryStream>(FullWriter().Build());
-    auto second = Finish(Bundle::OpenFromStreamAsync(other));
+    auto second = Finish(Bundle::OpenStreamAsync(other));
     ASSERT_TRUE(second);
     other->Close();
-    EXPECT_FALSE(second->LoadAsset<TextAsset>("Assets/Res/Config/hello.txt"));
+    EXPECT_FALSE(second->Load<TextAsset>("Assets/Res/Config/hello.txt"));
     EXPECT_TRUE(logs.HasFragment(LogLevel::Error, "could not be loaded"));
 }
 
 TEST_F(BundleTest, AsyncLoadCompletesInALaterFrameWithTheAssetOrNone) {
     auto bundle = OpenBytes(FullWriter().Build());
     ASSERT_TRUE(bundle);
-    auto found = bundle->LoadAssetAsync<TextAsset>("Assets/Res/Config/hello.txt");
-    auto absent = bundle->LoadAssetAsync<TextAsset>("Assets/Res/Config/none.txt");
-    auto otherKind = bundle->LoadAssetAsync<ObjectTemplate>("Assets/Res/Config/hello.txt");
+    auto found = bundle->LoadAsync<TextAsset>("Assets/Res/Config/hello.txt");
+    auto absent = bundle->LoadAsync<TextAsset>("Assets/Res/Config/none.txt");
+    auto otherKind = bundle->LoadAsync<ObjectTemplate>("Assets/Res/Config/hello.txt");
     EXPECT_FALSE(found->IsDone());
 
     std::shared_ptr<TextAsset> seen;
@@ -133,7 +133,7 @@ TEST_F(BundleTest, AsyncLoadCompletesInALaterFrameWithTheAssetOrNone) {
     player.StepFrame();
     EXPECT_TRUE(taskResumed);
     ASSERT_TRUE(seen);
-    EXPECT_EQ(seen, bundle->LoadAsset<TextAsset>("Assets/Res/Config/hello.txt"));  // the cached object
+    EXPECT_EQ(seen, bundle->Load<TextAsset>("Assets/Res/Config/hello.txt"));  // the cached object
     EXPECT_FALSE(absent->Result());
     EXPECT_FALSE(otherKind->Result());
 }
@@ -160,7 +160,7 @@ TEST_F(BundleTest, LookupIsExactThenIgnoringCaseThenByShortName) {
         {"", BundleEntryKind::Any, ""},
     };
     for (const auto& c : cases) {
-        auto asset = bundle->LoadAsset(c.name, c.kind);
+        auto asset = bundle->Load(c.name, c.kind);
         EXPECT_EQ(asset ? asset->Name() : "", c.expected) << c.name;
     }
     EXPECT_EQ(bundle->Name(), "");  // unnamed and opened from a stream
@@ -170,8 +170,8 @@ TEST_F(BundleTest, UnloadWithAndWithoutObjectsAsSeenByReferences) {
     for (bool withObjects : {false, true}) {
         auto bundle = OpenBytes(FullWriter().Build());
         ASSERT_TRUE(bundle);
-        std::shared_ptr<TextAsset> held = bundle->LoadAsset<TextAsset>("Assets/Res/Config/hello.txt");
-        std::weak_ptr<ObjectTemplate> onlyCached = bundle->LoadAsset<ObjectTemplate>("Assets/Res/UI/Login.prefab");
+        std::shared_ptr<TextAsset> held = bundle->Load<TextAsset>("Assets/Res/Config/hello.txt");
+        std::weak_ptr<ObjectTemplate> onlyCached = bundle->Load<ObjectTemplate>("Assets/Res/UI/Login.prefab");
         std::weak_ptr<TextAsset> heldRef = held;
         ASSERT_TRUE(IsAlive(onlyCached));
 
@@ -188,11 +188,11 @@ TEST_F(BundleTest, UnloadWithAndWithoutObjectsAsSeenByReferences) {
 TEST_F(BundleTest, UnloadUnusedAssetsFreesWhatOnlyTheCacheHolds) {
     auto bundle = OpenBytes(FullWriter().Build());
     ASSERT_TRUE(bundle);
-    auto held = bundle->LoadAsset<TextAsset>("Assets/Res/Config/hello.txt");
-    std::weak_ptr<ObjectTemplate> unused = bundle->LoadAsset<ObjectTemplate>("Assets/Res/UI/Login.prefab");
-    EXPECT_EQ(bundle->LoadAsset<TextAsset>("Assets/Res/Config/hello.txt"), held);
+    auto held = bundle->Load<TextAsset>("Assets/Res/Config/hello.txt");
+    std::weak_ptr<ObjectTemplate> unused = bundle->Load<ObjectTemplate>("Assets/Res/UI/Login.prefab");
+    EXPECT_EQ(bundle->Load<TextAsset>("Assets/Res/Config/hello.txt"), held);
 
-    auto op = Bundle::UnloadUnusedAssetsAsync();
+    auto op = Bundle::FreeUnusedAssetsAsync();
     EXPECT_FALSE(op->IsDone());
     EXPECT_TRUE(IsAlive(unused));
     player.StepFrame();
@@ -200,15 +200,15 @@ TEST_F(BundleTest, UnloadUnusedAssetsFreesWhatOnlyTheCacheHolds) {
     EXPECT_EQ(op->FreedCount(), 1u);
     EXPECT_FALSE(IsAlive(unused));
     EXPECT_TRUE(IsAlive(held));
-    EXPECT_EQ(bundle->LoadAsset<TextAsset>("Assets/Res/Config/hello.txt"), held);
+    EXPECT_EQ(bundle->Load<TextAsset>("Assets/Res/Config/hello.txt"), held);
     // The scene stays registered while the bundle is loaded.
-    EXPECT_TRUE(SceneManager::Instance().HasScene("EntryScene"));
+    EXPECT_TRUE(SceneCatalog::Instance().HasScene("EntryScene"));
 }
 
 TEST_F(BundleTest, ScenesAreLoadableWhileTheirBundleIsLoaded) {
     auto first = OpenBytes(FullWriter().Build());
     ASSERT_TRUE(first);
-    auto load = SceneManager::Instance().LoadSceneAsync("EntryScene");
+    auto load = SceneCatalog::Instance().LoadSceneAsync("EntryScene");
     ASSERT_TRUE(player.StepUntil([&] { return load->IsDone(); }, 5));
     EXPECT_TRUE(load->Succeeded());
     ASSERT_TRUE(SceneObject::Find("Main"));
@@ -220,9 +220,9 @@ TEST_F(BundleTest, ScenesAreLoadableWhileTheirBundleIsLoaded) {
     auto second = OpenBytes(FullWriter().Build());
     ASSERT_TRUE(second);
     first->Unload(true);
-    EXPECT_TRUE(SceneManager::Instance().HasScene("EntryScene"));
+    EXPECT_TRUE(SceneCatalog::Instance().HasScene("EntryScene"));
     second->Unload(false);
-    EXPECT_FALSE(SceneManager::Instance().HasScene("EntryScene"));
+    EXPECT_FALSE(SceneCatalog::Instance().HasScene("EntryScene"));
 }
 
 TEST_F(BundleTest, WriterRefusesEmptyAndRepeatedNamesOfOneKind) {
@@ -233,7 +233,7 @@ TEST_F(BundleTest, WriterRefusesEmptyAndRepeatedNamesOfOneKind) {
     EXPECT_THROW(w.AddScene("", {}), std::invalid_argument);
     EXPECT_EQ(w.EntryCount(), 2u);
     ASSERT_TRUE(w.WriteFile((dir / "b").string()));
-    EXPECT_TRUE(Finish(Bundle::OpenFromFileAsync((dir / "b").string())));
+    EXPECT_TRUE(Finish(Bundle::OpenFileAsync((dir / "b").string())));
     std::string error;
     EXPECT_FALSE(w.WriteFile((dir / "b" / "under-a-file").string(), &error));
     EXPECT_FALSE(error.empty());
@@ -253,7 +253,7 @@ TEST(BundleExitTest, ABundleWithScenesLeftLoadedAtExitIsHarmless) {
             {
                 engine::Player player{std::make_shared<engine::ManualClock>()};
                 bundletest::FullWriter().WriteFile(path.string());
-                auto op = engine::Bundle::OpenFromFileAsync(path.string());
+                auto op = engine::Bundle::OpenFileAsync(path.string());
                 player.StepUntil([&] { return op->IsDone(); }, 5);
                 if (!op->Result()) std::_Exit(2);
             }

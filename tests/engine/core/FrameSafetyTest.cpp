@@ -10,7 +10,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Player.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneCatalog.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Button.h"
@@ -41,12 +41,12 @@ struct OnExit {
 struct Probe : Behaviour {
     std::function<void(Probe&)> onStart, onUpdate, onDestroy;
     std::vector<std::string> seen;
-    void Start() override {
+    void OnStart() override {
         seen.push_back("start");
         if (onStart) onStart(*this);
         seen.push_back("after start");
     }
-    void Update() override {
+    void OnFrame() override {
         seen.push_back("update");
         if (onUpdate) onUpdate(*this);
         seen.push_back("after update");
@@ -78,7 +78,7 @@ TEST_F(FrameSafetyTest, AHandlerThatDestroysItsObjectEndsTheDeliveryThere) {
     auto& o = SceneObject::Create("o");
     auto ref = o.WeakRef();
     int secondCalls = 0;
-    o.AddComponent<Receiver>().then = [](Receiver& r) { r.Object().DestroyImmediate(); };
+    o.AddComponent<Receiver>().then = [](Receiver& r) { r.Object().DestroyNow(); };
     o.AddComponent<Receiver>().then = [&](Receiver&) { ++secondCalls; };
     o.SendMessage("OnPing", "x");
     EXPECT_FALSE(IsAlive(ref));
@@ -89,7 +89,7 @@ TEST_F(FrameSafetyTest, AHandlerThatDestroysItsObjectEndsTheDeliveryThere) {
 TEST_F(FrameSafetyTest, AHandlerReachedByNameMayDestroyItsObject) {
     auto& o = SceneObject::Create("Target");
     auto ref = o.WeakRef();
-    o.AddComponent<Receiver>().then = [](Receiver& r) { r.Object().DestroyImmediate(); };
+    o.AddComponent<Receiver>().then = [](Receiver& r) { r.Object().DestroyNow(); };
     o.AddComponent<Receiver>();
     EXPECT_TRUE(SceneObject::SendMessageTo("Target", "OnPing", "x"));
     EXPECT_FALSE(IsAlive(ref));
@@ -98,20 +98,20 @@ TEST_F(FrameSafetyTest, AHandlerReachedByNameMayDestroyItsObject) {
 TEST_F(FrameSafetyTest, HooksThatDestroyTheirOwnObjectFinishTheirCall) {
     auto& a = SceneObject::Create("a");
     auto& early = a.AddComponent<Probe>();
-    early.onStart = [](Probe& p) { p.Object().DestroyImmediate(); };
+    early.onStart = [](Probe& p) { p.Object().DestroyNow(); };
     a.AddComponent<Probe>();  // waits for its start in the same batch
     auto& b = SceneObject::Create("b");
     auto& late = b.AddComponent<Probe>();
     std::vector<std::string> lateSeen;
     late.onUpdate = [&](Probe& p) {
         lateSeen = p.seen;
-        p.Object().DestroyImmediate();
+        p.Object().DestroyNow();
     };
     auto& c = SceneObject::Create("c");
     c.AddComponent<Probe>();
     auto cRef = c.WeakRef();
     // b's start destroys c, whose behaviour waits for its start after b's.
-    late.onStart = [&](Probe&) { c.DestroyImmediate(); };
+    late.onStart = [&](Probe&) { c.DestroyNow(); };
 
     player.StepFrame();
     EXPECT_EQ(SceneObject::Find("a"), nullptr);
@@ -127,7 +127,7 @@ struct Looper : Behaviour {
     Task Run(int& live) {
         Tracked held(live);
         for (int i = 0;; ++i) {
-            if (i == 1) Object().DestroyImmediate();
+            if (i == 1) Object().DestroyNow();
             ++steps;  // the behaviour is still there until the step ends
             co_await NextFrame();
         }
@@ -179,13 +179,13 @@ TEST_F(FrameSafetyTest, ATaskWhoseCleanUpDestroysAnotherObjectStopsWithTheOthers
     auto& third = SceneObject::Create("third").AddComponent<Probe>();
     auto otherRef = other.Object().WeakRef();
     // owner's task destroys "other" when it stops; the tasks of "other" and "third" stop too.
-    owner.StartTask(HoldsAndCleansUp(live, [&] { other.Object().DestroyImmediate(); }));
-    other.StartTask(HoldsAndCleansUp(live, [&] { third.Object().DestroyImmediate(); }));
+    owner.StartTask(HoldsAndCleansUp(live, [&] { other.Object().DestroyNow(); }));
+    other.StartTask(HoldsAndCleansUp(live, [&] { third.Object().DestroyNow(); }));
     third.StartTask(HoldsAndCleansUp(live, nullptr));
     for (int i = 0; i < 5; ++i) owner.StartTask(HoldsAndCleansUp(live, nullptr));
     player.StepFrame();
     EXPECT_EQ(live, 8);
-    owner.Object().DestroyImmediate();
+    owner.Object().DestroyNow();
     EXPECT_FALSE(IsAlive(otherRef));
     EXPECT_EQ(SceneObject::Find("third"), nullptr);
     EXPECT_EQ(live, 0);
@@ -200,7 +200,7 @@ TEST(FrameSafetyPlayerTest, APlayerEndsWhileATaskHoldsCleanUpThatDestroysObjects
         auto& b = SceneObject::Create("b").AddComponent<Probe>();
         a.StartTask(HoldsAndCleansUp(live, [&] {
             Player::Instance().StartTask(HoldsAndCleansUp(live, nullptr));
-            b.Object().DestroyImmediate();
+            b.Object().DestroyNow();
         }));
         b.StartTask(HoldsAndCleansUp(live, nullptr));
         player.StartTask(HoldsAndCleansUp(live, [] { SceneObject::Create("late"); }));
@@ -216,7 +216,7 @@ TEST_F(FrameSafetyTest, AButtonHandlerMayDestroyTheButtonsObject) {
     auto& button = panel.AddComponent<Button>();
     auto& probe = panel.AddComponent<Probe>();
     std::vector<std::string> seen;
-    button.AddClickHandler([&] { panel.DestroyImmediate(); });
+    button.AddClickHandler([&] { panel.DestroyNow(); });
     button.AddClickHandler([&] { seen = probe.seen; });  // the object's parts last until the click ends
     button.Click();
     EXPECT_EQ(seen, std::vector<std::string>{"destroy"});
@@ -283,7 +283,7 @@ TEST_F(FrameSafetyTest, AnErrorInADestructionHookStillDestroysEverything) {
 
 TEST_F(FrameSafetyTest, AFailingSceneBuilderFailsItsLoadAndTheNextLoadWorks) {
     LogCapture log;
-    auto& scenes = SceneManager::Instance();
+    auto& scenes = SceneCatalog::Instance();
     scenes.RegisterScene("Broken", [] {
         SceneObject::Create("half");
         throw std::runtime_error("builder failed");
@@ -302,11 +302,11 @@ TEST_F(FrameSafetyTest, AFailingSceneBuilderFailsItsLoadAndTheNextLoadWorks) {
 }
 
 TEST_F(FrameSafetyTest, ASceneLoadIssuedByABuilderCompletesInALaterFrame) {
-    auto& scenes = SceneManager::Instance();
+    auto& scenes = SceneCatalog::Instance();
     std::shared_ptr<SceneLoadOperation> second;
     scenes.RegisterScene("First", [&] {
         SceneObject::Create("fromFirst");
-        second = SceneManager::Instance().LoadSceneAsync("Second");
+        second = SceneCatalog::Instance().LoadSceneAsync("Second");
     });
     scenes.RegisterScene("Second", [] { SceneObject::Create("fromSecond"); });
     auto first = scenes.LoadSceneAsync("First");

@@ -18,7 +18,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         Device::Reset();
-        Device::Instance().persistentDataPath = dir.string();
+        Device::Instance().persistentDataDir = dir.string();
         Preferences::Reload();
     }
     void TearDown() override {

@@ -8,7 +8,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Player.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneCatalog.h"
 #include "engine/core/SceneObject.h"
 
 using namespace engine;
@@ -26,9 +26,9 @@ struct Receiver : Behaviour {
 struct Hooks : Behaviour {
     std::vector<std::string>& log;
     explicit Hooks(std::vector<std::string>& l) : log(l) {}
-    void Awake() override { log.push_back("awake"); }
-    void Start() override { log.push_back("start"); }
-    void Update() override { log.push_back("update"); }
+    void OnCreate() override { log.push_back("create"); }
+    void OnStart() override { log.push_back("start"); }
+    void OnFrame() override { log.push_back("frame"); }
     void OnDestroy() override { log.push_back("destroy"); }
 };
 
@@ -41,13 +41,13 @@ TEST_F(SceneObjectTest, HooksRunOnCreationStartEveryFrameAndDestruction) {
     std::vector<std::string> log;
     auto& o = SceneObject::Create("o");
     o.AddComponent<Hooks>(log);
-    EXPECT_EQ(log, std::vector<std::string>{"awake"});
+    EXPECT_EQ(log, std::vector<std::string>{"create"});
     player.StepFrame();
     player.StepFrame();
     o.Destroy();
     EXPECT_TRUE(o.IsAlive());  // until the end of the frame
     player.StepFrame();
-    EXPECT_EQ(log, (std::vector<std::string>{"awake", "start", "update", "update", "update", "destroy"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"create", "start", "frame", "frame", "frame", "destroy"}));
     EXPECT_EQ(SceneObject::Find("o"), nullptr);
 }
 
@@ -73,7 +73,7 @@ TEST_F(SceneObjectTest, FindByPathAndWeakAliveTest) {
     EXPECT_EQ(x.Path(), "Canvas/Panel/x");
     EXPECT_EQ(SceneObject::Find("Canvas/x"), nullptr);
     auto ref = x.WeakRef();
-    canvas.DestroyImmediate();
+    canvas.DestroyNow();
     EXPECT_FALSE(IsAlive(ref));
     EXPECT_EQ(SceneObject::Find("Canvas/Panel/x"), nullptr);
 }
@@ -91,10 +91,10 @@ TEST_F(SceneObjectTest, QueuedDeliveriesArriveInTheNextFrameAndAnErrorEndsOnlyOn
 }
 
 TEST_F(SceneObjectTest, SceneLoadCompletesLaterReplacesObjectsAndKeepsSurvivors) {
-    auto& scenes = SceneManager::Instance();
+    auto& scenes = SceneCatalog::Instance();
     scenes.RegisterScene("Next", [] { SceneObject::Create("FromNext"); });
     SceneObject::Create("Old");
-    SceneObject::Create("Keeper").DontDestroyOnLoad();
+    SceneObject::Create("Keeper").KeepAcrossSceneLoads();
     bool completed = false;
     auto op = scenes.LoadSceneAsync("Next");
     op->OnCompleted([&](SceneLoadOperation& o) { completed = o.Succeeded(); });
@@ -109,7 +109,7 @@ TEST_F(SceneObjectTest, SceneLoadCompletesLaterReplacesObjectsAndKeepsSurvivors)
 
 TEST_F(SceneObjectTest, UnknownSceneFailsWithAnErrorLine) {
     LogCapture log;
-    auto op = SceneManager::Instance().LoadSceneAsync("Missing");
+    auto op = SceneCatalog::Instance().LoadSceneAsync("Missing");
     player.StepFrame();
     EXPECT_TRUE(op->IsDone());
     EXPECT_FALSE(op->Succeeded());

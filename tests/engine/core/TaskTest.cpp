@@ -54,7 +54,7 @@ TEST_F(TaskTest, ATaskStartedInAFrameDoesNotStepAgainInThatFrame) {
     struct Starter : Behaviour {
         std::vector<int>* log;
         bool started = false;
-        void Update() override {
+        void OnFrame() override {
             if (!started) {
                 started = true;
                 StartTask(Steps(*log));
@@ -102,7 +102,7 @@ TEST_F(TaskTest, TimeScaleZeroFreezesGameTimeWaits) {
 
 struct Op {
     bool waiting = true;
-    bool KeepWaiting() const { return waiting; }
+    bool StillRunning() const { return waiting; }
 };
 
 Task WaitOn(Op& op, std::vector<int>& log) {

@@ -8,7 +8,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Player.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneCatalog.h"
 #include "engine/core/SceneObject.h"
 #include "engine/hotcode/HotCodeRuntime.h"
 
@@ -36,11 +36,11 @@ TEST_F(CodePackageTest, PackageLoadedFromBytesRegistersATypeThatASceneInstantiat
     ASSERT_TRUE(ComponentRegistry::Has("FrameCounter"));
     EXPECT_NE(HotCodeRuntime::LoadedPackages().size(), 0u);
 
-    SceneManager::Instance().RegisterScene("PackageScene", [] {
+    SceneCatalog::Instance().RegisterScene("PackageScene", [] {
         auto& cube = SceneObject::Create("Cube");
         ComponentRegistry::Create("FrameCounter", cube);
     });
-    auto op = SceneManager::Instance().LoadSceneAsync("PackageScene");
+    auto op = SceneCatalog::Instance().LoadSceneAsync("PackageScene");
     ASSERT_TRUE(player.StepUntil([&] { return op->IsDone(); }));
     ASSERT_TRUE(op->Succeeded());
     auto* cube = SceneObject::Find("Cube");
@@ -53,7 +53,7 @@ TEST_F(CodePackageTest, PackageLoadedFromBytesRegistersATypeThatASceneInstantiat
     cube->SendMessage("Report", "cube");
     EXPECT_TRUE(log.HasFragment(LogLevel::Info, "FrameCounter cube frames: "));
     EXPECT_FALSE(log.Has(LogLevel::Info, "FrameCounter cube frames: 0"));
-    SceneManager::Instance().UnregisterScene("PackageScene");
+    SceneCatalog::Instance().UnregisterScene("PackageScene");
 }
 
 TEST_F(CodePackageTest, BytesThatAreNoCodePackageFailTheLoad) {

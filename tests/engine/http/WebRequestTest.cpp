@@ -31,7 +31,7 @@ class WebRequestTest : public HttpFixture {};
 TEST_F(WebRequestTest, TextGetSucceedsAndCallsBackOnceInsidePoll) {
     server.WriteFile("hello.txt", "hello world");
     auto request = WebRequest::Get(server.Url("/hello.txt"));
-    EXPECT_FALSE(request->KeepWaiting());  // not sent: nothing to wait for
+    EXPECT_FALSE(request->StillRunning());  // not sent: nothing to wait for
     EXPECT_EQ(request->Result(), WebRequestResult::InProgress);
     int calls = 0;
     request->SetCompletionCallback([&](WebRequest& done) {
@@ -40,13 +40,13 @@ TEST_F(WebRequestTest, TextGetSucceedsAndCallsBackOnceInsidePoll) {
     });
 
     request->Send();
-    EXPECT_TRUE(request->KeepWaiting());
+    EXPECT_TRUE(request->StillRunning());
     EXPECT_EQ(calls, 0);
     ASSERT_TRUE(PumpUntilDone(*request));
 
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(request->Result(), WebRequestResult::Success);
-    EXPECT_FALSE(request->KeepWaiting());
+    EXPECT_FALSE(request->StillRunning());
     EXPECT_EQ(request->Text(), "hello world");
     EXPECT_EQ(request->Error(), "");
     EXPECT_EQ(request->ResponseCode(), 200);
@@ -157,7 +157,7 @@ TEST_F(WebRequestTest, DownloadCreatesFoldersAndReplacesTheFileWhole) {
 
 TEST_F(WebRequestTest, PackagedFilesAreReadThroughFileAddresses) {
     const fs::path package = dir / "package";
-    Device::Instance().packagedDataPath = package.string();
+    Device::Instance().packagedDataDir = package.string();
     WriteAll(package / "res" / "abinfo.json", "{\"a\":1}");
     const std::string url = "file://" + (package / "res" / "abinfo.json").string();
 
@@ -186,7 +186,7 @@ TEST_F(WebRequestTest, ProgressFollowsTheBytesReceivedAndEndsAtOne) {
     request->Send();
 
     ASSERT_TRUE(PumpUntil([&] { return request->DownloadedBytes() == 400; }));
-    EXPECT_TRUE(request->KeepWaiting());
+    EXPECT_TRUE(request->StillRunning());
     EXPECT_EQ(request->AnnouncedLength(), 1000);
     EXPECT_FLOAT_EQ(request->DownloadProgress(), 0.4f);
     EXPECT_FALSE(fs::exists(out / "data.bin"));  // only the temporary file exists yet

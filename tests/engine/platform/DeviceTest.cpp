@@ -13,14 +13,14 @@ namespace {
 TEST(DeviceTest, ProfileSetsValuesAndResetsTheRest) {
     Device::Instance().vibrationCount = 3;
     Device::LoadProfile(nlohmann::json::parse(R"({
-        "platform": "LinuxPlayer", "systemLanguage": 6, "reachability": "mobile",
+        "platform": "Linux", "systemLanguage": 6, "reachability": "mobile",
         "appVersion": "2.3.4", "screenHeight": 2400, "screenWidth": 1080,
         "safeArea": {"x": 0, "y": 0, "width": 1080, "height": 2300},
         "hasCurrentActivity": false, "custom": {"a": 1}})"));
     const Device& d = Device::Instance();
-    EXPECT_EQ(d.platform, RuntimePlatform::LinuxPlayer);
+    EXPECT_EQ(d.platform, PlatformKind::Linux);
     EXPECT_EQ(d.systemLanguage, 6);
-    EXPECT_EQ(d.reachability, NetworkReachability::ViaCarrierDataNetwork);
+    EXPECT_EQ(d.reachability, NetworkReachability::MobileData);
     EXPECT_EQ(d.appVersion, "2.3.4");
     EXPECT_FLOAT_EQ(d.safeArea.height, 2300);
     EXPECT_FALSE(d.hasCurrentActivity);

@@ -63,25 +63,23 @@ TEST_F(ResConfigPathsTest, ResourceTreeFollowsReviewFlagAndVersionAtEachCall) {
 
 TEST_F(ResConfigPathsTest, LocalPaths) {
     const auto& device = engine::Device::Instance();
-    EXPECT_EQ(ResConfig::GetPathInPersistentData("resVer.txt"), device.persistentDataPath + "/res/resVer.txt");
-    EXPECT_EQ(ResConfig::GetPathInPackage("abinfo.json"), device.packagedDataPath + "/res/abinfo.json");
+    EXPECT_EQ(ResConfig::GetPathInPersistentData("resVer.txt"), device.persistentDataDir + "/res/resVer.txt");
+    EXPECT_EQ(ResConfig::GetPathInPackage("abinfo.json"), device.packagedDataDir + "/res/abinfo.json");
 }
 
 TEST_F(ResConfigPathsTest, PlatformFolderAndManifestNamesAtEachCall) {
-    using engine::RuntimePlatform;
+    using engine::PlatformKind;
     struct Case {
-        RuntimePlatform platform;
+        PlatformKind platform;
         const char* folder;
     };
     const Case cases[] = {
-        {RuntimePlatform::Android, "Android"},
-        {RuntimePlatform::LinuxPlayer, "AssetBundles"},
-        {RuntimePlatform::LinuxEditor, "AssetBundles"},
-        {RuntimePlatform::OSXEditor, "StandaloneOSX"},
-        {RuntimePlatform::OSXPlayer, "StandaloneOSX"},
-        {RuntimePlatform::WindowsPlayer, "StandaloneWindows64"},
-        {RuntimePlatform::WindowsEditor, "StandaloneWindows64"},
-        {RuntimePlatform::IPhonePlayer, "iOS"},
+        {PlatformKind::Android, "Android"},
+        {PlatformKind::Linux, "AssetBundles"},
+        {PlatformKind::MacOS, "StandaloneOSX"},
+        {PlatformKind::Windows, "StandaloneWindows64"},
+        {PlatformKind::IOS, "iOS"},
+        {PlatformKind::Web, "WebGL"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);

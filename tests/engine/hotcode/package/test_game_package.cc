@@ -18,7 +18,7 @@ public:
     }
 
 protected:
-    void Update() override { ++frames_; }
+    void OnFrame() override { ++frames_; }
 
 private:
     int frames_ = 0;

@@ -9,12 +9,12 @@ struct Vector2 {
 };
 
 // The placement of a user-interface element relative to its anchors.
-class RectTransform : public Component {
+class UiRect : public Component {
 public:
     Vector2 AnchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(Vector2 p) { anchoredPosition_ = p; }
-    Vector2 SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vector2 s) { sizeDelta_ = s; }
+    Vector2 Size() const { return sizeDelta_; }
+    void SetSize(Vector2 s) { sizeDelta_ = s; }
 
 private:
     Vector2 anchoredPosition_;

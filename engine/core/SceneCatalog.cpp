@@ -1,4 +1,4 @@
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneCatalog.h"
 
 #include "engine/core/CatchAndLog.h"
 #include "engine/core/Log.h"
@@ -6,21 +6,21 @@
 
 namespace engine {
 
-SceneManager& SceneManager::Instance() { return Player::Instance().Scenes(); }
+SceneCatalog& SceneCatalog::Instance() { return Player::Instance().Scenes(); }
 
-void SceneManager::RegisterScene(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+void SceneCatalog::RegisterScene(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
 
-void SceneManager::UnregisterScene(const std::string& name) { builders_.erase(name); }
+void SceneCatalog::UnregisterScene(const std::string& name) { builders_.erase(name); }
 
-bool SceneManager::HasScene(const std::string& name) const { return builders_.count(name) > 0; }
+bool SceneCatalog::HasScene(const std::string& name) const { return builders_.count(name) > 0; }
 
-std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+std::shared_ptr<SceneLoadOperation> SceneCatalog::LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<SceneLoadOperation>(name);
     pending_.push_back({op, Player::Instance().FrameCount()});
     return op;
 }
 
-void SceneManager::FinishDueLoads(int64_t frame) {
+void SceneCatalog::FinishDueLoads(int64_t frame) {
     std::vector<Pending> due;
     for (auto it = pending_.begin(); it != pending_.end();) {
         if (it->requestedFrame < frame) {

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// The handle of Bundle::UnloadUnusedAssetsAsync; tells how many assets it freed.
-class UnloadUnusedAssetsOperation : public AsyncOperation {
+// The handle of Bundle::FreeUnusedAssetsAsync; tells how many assets it freed.
+class FreeUnusedAssetsOperation : public AsyncOperation {
 public:
     size_t FreedCount() const { return freed_; }
 

@@ -11,11 +11,11 @@ namespace engine {
 
 // Scenes by name: a builder makes a scene's objects. Loads are single-mode: every
 // object not marked to survive is replaced.
-class SceneManager {
+class SceneCatalog {
 public:
     using Builder = std::function<void()>;
 
-    static SceneManager& Instance();
+    static SceneCatalog& Instance();
 
     void RegisterScene(const std::string& name, Builder builder);
     void UnregisterScene(const std::string& name);

@@ -6,7 +6,7 @@
 namespace engine {
 
 // A text input field.
-class InputField : public Component {
+class TextField : public Component {
 public:
     const std::string& Value() const { return text_; }
     void SetValue(std::string text) { text_ = std::move(text); }
