@@ -72,6 +72,8 @@ TEST_F(PackedTreeTest, ServerAndPackageTreesHoldEveryFile) {
     ASSERT_EQ(Pack(Description()), 0) << lastErr;
     EXPECT_EQ(Read(server / "Online/Android/resVer.txt"), "57");
     EXPECT_EQ(Read(server / "Online/Android/resVer_white.txt"), "58");
+    // A whitelisted device finds its version's folder with the same content.
+    EXPECT_EQ(Read(server / "Online/Android/58/abinfo.json"), Read(server / "Online/Android/57/abinfo.json"));
     EXPECT_EQ(Read(server / "PQ/Android/3/appversion.txt"), "1.3.0");
     EXPECT_EQ(Read(server / "PQ/Android/appAddress.txt"), "https://example.invalid/app");
     auto client = engine::json::ReadRecord<ClientInfo>(Read(server / "PQ/Android/1.2.0/client.json"));

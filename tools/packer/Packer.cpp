@@ -196,9 +196,14 @@ Packer::Summary Packer::Run(const PackDescription& d, const fs::path& baseDir, c
         server->Write(Join({tree, ResConfig::ResVersionFile}), std::to_string(*d.resVersion));
         if (d.whiteResVersion)
             server->Write(Join({tree, ResConfig::ResVersionFile_White}), std::to_string(*d.whiteResVersion));
-        const std::string versionFolder = Join({tree, std::to_string(*d.resVersion)});
-        server->Write(Join({versionFolder, ResConfig::ABInfoFile}), ListJson(bundles, false));
-        for (const auto& b : bundles) server->Write(Join({versionFolder, b.name}), b.bytes);
+        // A whitelisted device asks for its own version's folder: it gets the same content.
+        std::vector<int32_t> versions{*d.resVersion};
+        if (d.whiteResVersion && *d.whiteResVersion != *d.resVersion) versions.push_back(*d.whiteResVersion);
+        for (int32_t version : versions) {
+            const std::string versionFolder = Join({tree, std::to_string(version)});
+            server->Write(Join({versionFolder, ResConfig::ABInfoFile}), ListJson(bundles, false));
+            for (const auto& b : bundles) server->Write(Join({versionFolder, b.name}), b.bytes);
+        }
     }
     if (outputs.package) {
         package = std::make_unique<StagedDirectory>(*outputs.package);
