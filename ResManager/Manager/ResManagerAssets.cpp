@@ -1,0 +1,207 @@
+// Asset and scene loading, external references and the unused-bundle sweep.
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "ResManager/Manager/ResManager.h"
+#include "engine/core/SceneCatalog.h"
+
+namespace ResModule {
+
+namespace {
+
+std::string ToLower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// Search by halving in asset paths sorted ordinally ignoring case.
+bool HoldsAsset(const std::vector<std::string>& sortedAssets, const std::string& path) {
+    size_t lo = 0;
+    size_t hi = sortedAssets.size();
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo) / 2;
+        const int c = StringCompareIgnoreCase::Compare(sortedAssets[mid], path);
+        if (c == 0) return true;
+        if (c < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return false;
+}
+
+}  // namespace
+
+ResManager::WeakAsset ResManager::FindCachedAsset(const std::string& url) const {
+    const auto* entry = loadedAssetDict.Find(url);
+    return entry ? *entry : nullptr;
+}
+
+std::shared_ptr<engine::Asset> ResManager::LiveAsset(const WeakAsset& entry) const {
+    if (!entry) return nullptr;
+    auto asset = entry->lock();
+    return asset && asset->IsAlive() ? asset : nullptr;
+}
+
+std::shared_ptr<IAsyncLoadHandler> ResManager::FindPendingAsset(const std::string& url) const {
+    auto it = asyncLoadAssetDict.find(url);
+    return it == asyncLoadAssetDict.end() ? nullptr : it->second;
+}
+
+void ResManager::StartAssetLoad(const std::string& url, const std::shared_ptr<IAsyncLoadHandler>& handle,
+                                engine::BundleEntryKind kind, WeakAsset remembered) {
+    // Looked up first, so that a path no bundle lists leaves nothing registered.
+    const auto abName = GetABNameforPath(url);
+    if (!abName) throw std::invalid_argument("no bundle of the list holds the asset " + url);
+    asyncLoadAssetDict[url] = handle;
+
+    const std::weak_ptr<char> life = life_;
+    auto finish = [this, life, url, handle, remembered](const std::shared_ptr<engine::Asset>& asset) {
+        if (!life.expired()) {
+            if (remembered) {
+                *remembered = asset;
+            } else {
+                loadedAssetDict.Set(url, std::make_shared<std::weak_ptr<engine::Asset>>(asset));
+            }
+        }
+        handle->Complete(asset);
+        if (!life.expired()) {
+            auto it = asyncLoadAssetDict.find(url);
+            if (it != asyncLoadAssetDict.end() && it->second == handle) asyncLoadAssetDict.erase(it);
+        }
+    };
+    LoadAssetBundleAsync(*abName, [life, url, kind, handle, finish, this](std::shared_ptr<engine::Bundle> bundle) {
+        if (!bundle) {
+            handle->Error("load asset fail:" + url);
+            if (!life.expired()) {
+                auto it = asyncLoadAssetDict.find(url);
+                if (it != asyncLoadAssetDict.end() && it->second == handle) asyncLoadAssetDict.erase(it);
+            }
+            return;
+        }
+        auto op = bundle->LoadAsync(url, kind);
+        op->OnCompleted([finish](engine::AssetLoadOperation& done) { finish(done.Result()); });
+    });
+}
+
+std::optional<std::string> ResManager::GetABNameforPath(const std::string& path) {
+    if (auto it = path2abDict.find(path); it != path2abDict.end()) return it->second;
+    auto found = FindABForAsset(path);
+    // Before the list is in, a miss says nothing about the path.
+    if (abInfoDict) path2abDict.emplace(path, found);
+    return found;
+}
+
+std::optional<std::string> ResManager::FindABForAsset(const std::string& path) {
+    std::optional<std::string> found;
+    if (abInfoDict) {
+        abInfoDict->ForEach([&](const std::string& name, const ABInfo& info) {
+            if (!found && HoldsAsset(info.assets, path)) found = name;
+        });
+    }
+    if (!found) engine::Log::Error("cannot find ab for asset: " + path);
+    return found;
+}
+
+std::shared_ptr<ResManager::SceneHandler> ResManager::LoadSceneAsync(const std::string& sceneName,
+                                                                    SceneCallback OnFinish) {
+    auto handle = std::make_shared<SceneHandler>();
+    if (OnFinish) handle->OnFinish.push_back(std::move(OnFinish));
+    if (!inited) {
+        // Fails the handle (with the error line), so nothing waits on it for good.
+        handle->Error(NotInitText);
+        return handle;
+    }
+    const auto abName = FindABByPrefix(ToLower(sceneName));
+    if (!abName) throw std::invalid_argument("no bundle for the scene " + sceneName);
+    LoadAssetBundleAsync(*abName, [handle, sceneName](std::shared_ptr<engine::Bundle>) {
+        auto op = engine::SceneCatalog::Instance().LoadSceneAsync(sceneName);
+        std::weak_ptr<engine::SceneLoadOperation> weak = op;
+        op->OnCompleted([handle, weak, sceneName](engine::SceneLoadOperation& done) {
+            if (!done.Succeeded()) {
+                handle->Error("load scene fail:" + sceneName);
+                return;
+            }
+            handle->Complete(weak.lock());
+        });
+    });
+    return handle;
+}
+
+void ResManager::RetainAsset(const std::string& assetPath) {
+    if (auto* count = exAssetRefDict.Find(assetPath))
+        ++*count;
+    else
+        exAssetRefDict.Set(assetPath, 1);
+}
+
+void ResManager::ReleaseAsset(const std::string& assetPath) {
+    auto* count = exAssetRefDict.Find(assetPath);
+    if (!count) {
+        engine::Log::Warning("ReleaseAsset:" + assetPath + " but no Ref");
+        return;
+    }
+    if (*count > 1)
+        --*count;
+    else
+        exAssetRefDict.Remove(assetPath);
+}
+
+void ResManager::PrintExAssetRefs() {
+    auto counts = nlohmann::ordered_json::object();
+    exAssetRefDict.ForEach([&](const std::string& path, int32_t count) { counts[path] = count; });
+    Log(counts.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+void ResManager::PostReleaseUnused() { StartTask(ReleaseUnused()); }
+
+void ResManager::MarkNeededWithDependencies(const std::string& abName) {
+    neededDict[abName] = true;
+    if (!abManifest) return;
+    for (const auto& dependency : abManifest->AllDependencies(abName)) neededDict[dependency] = true;
+}
+
+engine::Task ResManager::ReleaseUnused() {
+    // The caller may run this task on an object of its own.
+    const std::weak_ptr<char> life = life_;
+    PrintExAssetRefs();
+    engine::Bundle::CollectGarbage();
+    co_await engine::NextFrame();
+    co_await engine::Bundle::FreeUnusedAssetsAsync();
+    engine::Bundle::CollectGarbage();
+    co_await engine::NextFrame();
+    co_await engine::Bundle::FreeUnusedAssetsAsync();
+    if (life.expired() || !inited) co_return;
+
+    const std::string activeScene = engine::SceneCatalog::Instance().ActiveSceneName();
+    if (abManifest) {
+        for (const auto& [pending, handle] : asyncLoadABDict)
+            for (const auto& dependency : abManifest->AllDependencies(pending)) neededDict[dependency] = true;
+    }
+    loadedABDict.ForEach([&](const std::string& name, const std::shared_ptr<engine::Bundle>& bundle) {
+        if (neededDict.count(name)) return;
+        bool needed = false;
+        if (bundle && bundle->HoldsScenes()) {
+            needed = StringCompareIgnoreCase::StartsWith(name, activeScene);
+        } else if (const ABInfo* info = abInfoDict ? abInfoDict->Find(name) : nullptr) {
+            needed = std::any_of(info->assets.begin(), info->assets.end(), [&](const std::string& path) {
+                const auto* count = exAssetRefDict.Find(path);
+                return (count && *count > 0) || LiveAsset(FindCachedAsset(path)) != nullptr;
+            });
+        } else {
+            // Not in the list: nothing tells what uses it, so it stays.
+            needed = true;
+        }
+        if (needed) MarkNeededWithDependencies(name);
+    });
+    loadedABDict.ForEach([&](const std::string& name, const std::shared_ptr<engine::Bundle>&) {
+        if (!neededDict.count(name)) temp.push_back(name);
+    });
+    for (const auto& name : temp) UnloadAssetBundle(name, true);
+    temp.clear();
+    neededDict.clear();
+}
+
+}  // namespace ResModule
