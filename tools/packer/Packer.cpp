@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ResManager/Bundles/ABInfoJson.h"
 #include "ResManager/Config/ClientInfo.h"
 #include "ResManager/Util/StringLessIgnoreCase.h"
 #include "engine/bundle/BundleManifest.h"
@@ -154,10 +155,10 @@ std::vector<Packer::StoredBundle> Packer::BuildBundles(const PackDescription& d,
 }
 
 std::string Packer::ListJson(const std::vector<StoredBundle>& bundles, bool packagedOnly) {
-    std::vector<std::pair<std::string, BundleListEntry>> list;
+    ResModule::ABInfoDict list;
     for (const auto& b : bundles)
-        if (!packagedOnly || b.packaged) list.emplace_back(b.name, b.entry);
-    return engine::json::ToCompactJson(list);
+        if (!packagedOnly || b.packaged) list.Set(b.name, b.entry);
+    return ResModule::ABInfoJson::Write(list);
 }
 
 Packer::Summary Packer::Run(const PackDescription& d, const fs::path& baseDir, const PackOutputs& outputs) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ResManager/Bundles/ABInfo.h"
 #include "ResManager/Config/ResConfig.h"
-#include "tools/packer/BundleListEntry.h"
 #include "tools/packer/Description/PackDescription.h"
 #include "tools/packer/PackOutputs.h"
 
@@ -35,7 +35,7 @@ private:
     struct StoredBundle {
         std::string name;
         std::vector<uint8_t> bytes;
-        BundleListEntry entry;
+        ResModule::ABInfo entry;
         bool packaged = true;
     };
 
