@@ -37,6 +37,12 @@ std::unique_ptr<WebRequest> WebRequest::GetToFile(std::string url, std::string p
     return std::make_unique<WebRequest>(Key(), std::move(url), std::move(path));
 }
 
+std::unique_ptr<WebRequest> WebRequest::Refused(std::string url, std::string error) {
+    auto request = std::make_unique<WebRequest>(Key(), std::move(url), std::string());
+    request->refusal_ = error.empty() ? "refused" : std::move(error);
+    return request;
+}
+
 WebRequest::WebRequest(Key, std::string url, std::string filePath)
     : id_(NextId()), url_(std::move(url)), filePath_(std::move(filePath)) {
     if (!filePath_.empty()) file_ = std::make_unique<DownloadFile>(filePath_);
@@ -52,6 +58,12 @@ WebRequest& WebRequest::Send() {
     sent_ = true;
     client_ = HttpClient::Shared();
     client_->Register(id_, *this);
+    if (!refusal_.empty()) {
+        // Finished by the next poll, like a transfer: a caller that retries at once
+        // still waits a frame between attempts.
+        client_->NotifyLater(id_);
+        return *this;
+    }
     std::string error;
     if (file_ && !file_->Open()) {
         Fail(WebRequestResult::DataProcessingError, file_->Error());
@@ -194,6 +206,7 @@ void WebRequest::SetCompletionCallback(Callback callback) {
 
 void WebRequest::RunCallback() {
     if (notified_) return;
+    if (!refusal_.empty() && !IsDone()) Fail(WebRequestResult::DataProcessingError, refusal_);
     notified_ = true;
     // The callback may release this request: nothing of it is touched afterwards.
     Callback callback = std::move(callback_);

@@ -30,6 +30,10 @@ public:
     // A request whose body goes straight into the file at path (never held in memory).
     // Missing parent folders are created; the file is replaced only by a complete body.
     static std::unique_ptr<WebRequest> GetToFile(std::string url, std::string path);
+    // A request its maker turned down (a target it must not write): once sent, the
+    // next poll finishes it with a data-processing error and this text, touching
+    // neither the network nor the disk.
+    static std::unique_ptr<WebRequest> Refused(std::string url, std::string error);
 
     WebRequest(Key, std::string url, std::string filePath);
     ~WebRequest();
@@ -83,6 +87,7 @@ private:
     const std::uint64_t id_;
     std::string url_;
     std::string filePath_;
+    std::string refusal_;
     std::unique_ptr<DownloadFile> file_;
     std::shared_ptr<HttpClient> client_;
     std::unique_ptr<void, EasyDeleter> easy_;
