@@ -7,6 +7,7 @@
 #include "ResManager/Formats/CodePackageV2.h"
 #include "ResManager/Formats/ScrambleFormat.h"
 #include "ResManager/Formats/StringHash.h"
+#include "ResManager/Server/Server.h"
 #include "ResManager/Util/StringCompareIgnoreCase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -34,13 +35,8 @@ std::function<bool()>& ReviewModeSource() {
     return source;
 }
 
-std::function<int32_t()>& ResVersionSource() {
-    static std::function<int32_t()> source;
-    return source;
-}
-
 bool InReview() { return ReviewModeSource() ? ReviewModeSource()() : false; }
-int32_t RemoteResVersion() { return ResVersionSource() ? ResVersionSource()() : 0; }
+int32_t RemoteResVersion() { return Server::ResVersion; }
 
 // Starts the buffer with the first part.
 void Begin(std::string& sb, std::string_view first) {
@@ -239,7 +235,5 @@ std::vector<uint8_t> ResConfig::CodeEnV2(std::string_view, std::span<const uint8
 }
 
 void ResConfig::SetReviewModeSource(std::function<bool()> source) { ReviewModeSource() = std::move(source); }
-
-void ResConfig::SetResVersionSource(std::function<int32_t()> source) { ResVersionSource() = std::move(source); }
 
 }  // namespace ResModule

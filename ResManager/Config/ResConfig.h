@@ -112,11 +112,10 @@ public:
     std::vector<uint8_t> CodeDeV2(std::string_view key, std::span<const uint8_t> src) const;
     std::vector<uint8_t> CodeEnV2(std::string_view key, std::span<const uint8_t> src) const;
 
-    // Where the review flag of the client configuration and the remote resource
-    // version come from; the resource manager and the server requests install
-    // them. Until then: not in review, version 0.
+    // Where the review flag of the client configuration comes from; the resource
+    // manager installs it. Until then: not in review. The resource version of the
+    // addresses is Server::ResVersion.
     static void SetReviewModeSource(std::function<bool()> source);
-    static void SetResVersionSource(std::function<int32_t()> source);
 
 private:
     std::string ResourceTreePrefix();

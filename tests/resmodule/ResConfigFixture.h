@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ResManager/Config/ResConfig.h"
+#include "ResManager/Server/Server.h"
 #include "engine/core/Preferences.h"
 #include "engine/platform/Device.h"
 
@@ -29,12 +30,12 @@ protected:
         engine::Preferences::DeleteAll();
         ResModule::ResConfig::DestroyInstance();
         ResModule::ResConfig::SetReviewModeSource(nullptr);
-        ResModule::ResConfig::SetResVersionSource(nullptr);
+        ResModule::Server::ResVersion = 0;
     }
     void TearDown() override {
         ResModule::ResConfig::DestroyInstance();
         ResModule::ResConfig::SetReviewModeSource(nullptr);
-        ResModule::ResConfig::SetResVersionSource(nullptr);
+        ResModule::Server::ResVersion = 0;
         engine::Preferences::DeleteAll();
         engine::Preferences::Reload();
         engine::Device::Reset();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ResManager/Config/ResConfig.h"
+#include "ResManager/Server/Server.h"
 #include "tests/resmodule/ResConfigFixture.h"
 #include "engine/platform/Device.h"
 
@@ -48,10 +49,8 @@ TEST_F(ResConfigPathsTest, ResourceTreeFollowsReviewFlagAndVersionAtEachCall) {
     EXPECT_EQ(config->GetDownloadFilePath("abinfo.json"), R + "/Online/Android/0/abinfo.json");
 
     bool review = false;
-    int32_t version = 0;
     ResConfig::SetReviewModeSource([&] { return review; });
-    ResConfig::SetResVersionSource([&] { return version; });
-    version = 57;
+    ResModule::Server::ResVersion = 57;
     const std::string list = config->GetDownloadFilePath("abinfo.json");
     review = true;
     EXPECT_EQ(config->GetResVersionPath(false), R + "/Audit/Android/resVer.txt");
