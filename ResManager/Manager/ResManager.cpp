@@ -107,10 +107,11 @@ engine::Task ResManager::_LoadAssetBundleAsync(std::string abName, std::shared_p
                 LoadAssetBundleAsync(dependency, counted);
             }
         }
-        const size_t count = dependencies.size();
-        co_await engine::Until{[done, count] { return *done >= count; }};
+        // A plain loop: no temporary that owns memory lives across the suspension.
+        while (*done < dependencies.size()) co_await engine::NextFrame();
     }
-    co_await LoadABInternalAsync(abName, handler);
+    engine::Task open = LoadABInternalAsync(abName, handler);
+    co_await std::move(open);
 }
 
 engine::Task ResManager::LoadABInternalAsync(std::string abName, std::shared_ptr<BundleHandler> handler) {

@@ -169,10 +169,13 @@ engine::Task ResManager::ReleaseUnused() {
     PrintExAssetRefs();
     engine::Bundle::CollectGarbage();
     co_await engine::NextFrame();
-    co_await engine::Bundle::FreeUnusedAssetsAsync();
+    // Named, not temporary: the operation is held by this frame while it runs.
+    auto freeing = engine::Bundle::FreeUnusedAssetsAsync();
+    co_await freeing;
     engine::Bundle::CollectGarbage();
     co_await engine::NextFrame();
-    co_await engine::Bundle::FreeUnusedAssetsAsync();
+    freeing = engine::Bundle::FreeUnusedAssetsAsync();
+    co_await freeing;
     if (life.expired() || !inited) co_return;
 
     const std::string activeScene = engine::SceneCatalog::Instance().ActiveSceneName();
