@@ -15,15 +15,17 @@ void Task::ConditionAwaiter::await_suspend(Handle h) const {
     runner->ready = ready;
 }
 
-std::coroutine_handle<> Task::FinalAwaiter::await_suspend(Handle h) noexcept {
+void Task::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& p = h.promise();
     if (p.continuation) {
-        // Back to the outer task, in the same step.
+        // Back to the outer task in the same step, but resumed by the runner rather
+        // than from inside this frame: the outer task destroys this frame when its
+        // co_await ends, and g++ 12 still touches a frame after a transfer from its
+        // final suspension.
         p.runner->leaf = p.continuation;
         p.runner->ready = nullptr;
-        return p.continuation;
+        p.runner->resumeAgain = true;
     }
-    return std::noop_coroutine();
 }
 
 std::coroutine_handle<> Task::await_suspend(Handle parent) {

@@ -40,7 +40,7 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_suspend(Handle h) noexcept;
         void await_resume() const noexcept {}
     };
 
@@ -67,7 +67,8 @@ public:
             const double end = detail::RealTimeNow() + w.seconds;
             return {[end] { return detail::RealTimeNow() >= end; }};
         }
-        auto await_transform(Until u) { return WaitWhile([c = std::move(u.condition)] { return !c(); }); }
+        // Taken by reference: a by-value parameter with a destructor is destroyed twice by g++ 12.
+        auto await_transform(const Until& u) { return WaitWhile([c = u.condition] { return !c(); }); }
         template <Waitable T>
         auto await_transform(T& op) {
             return WaitWhile([&op] { return static_cast<bool>(op.StillRunning()); });

@@ -71,7 +71,10 @@ void TaskRunner::Resume(int64_t frame) {
     // member the task may be) until the step ends.
     const auto owner = owner_.lock();
     running_ = true;
-    leaf.resume();
+    do {
+        resumeAgain = false;
+        leaf.resume();
+    } while (resumeAgain && !done_);
     running_ = false;
     if (done_) {  // stopped during the step
         Release();

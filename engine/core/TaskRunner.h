@@ -35,6 +35,8 @@ public:
     // Set by the awaiters of the coroutines this runner drives.
     std::coroutine_handle<> leaf;
     std::function<bool()> ready;
+    // Set when a nested task ended and its outer task goes on in the same step.
+    bool resumeAgain = false;
 
 private:
     friend class Task;
