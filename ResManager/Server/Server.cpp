@@ -31,9 +31,14 @@ bool Server::CheckResult(const engine::WebRequest& request) {
     return false;
 }
 
+// Nested tasks are named: g++ 12 mishandles temporaries that live across a co_await.
 engine::Task Server::GetResVersion(bool /*failBreak*/) {
-    co_await _GetVersion(false);
-    if (AB_White) co_await _GetVersion(true);
+    engine::Task main = _GetVersion(false);
+    co_await std::move(main);
+    if (AB_White) {
+        engine::Task white = _GetVersion(true);
+        co_await std::move(white);
+    }
 }
 
 engine::Task Server::_GetVersion(bool white) {
@@ -104,17 +109,19 @@ std::unique_ptr<engine::WebRequest> Server::GetDownloadFileReq(const std::string
 engine::Task Server::GetABInfo_WebGL(WebListCallback cb) {
     int32_t version = 0;
     std::string json;
-    co_await _GetABInfo_WebGL(false, [&](int32_t v, const std::string& j) {
+    engine::Task main = _GetABInfo_WebGL(false, [&](int32_t v, const std::string& j) {
         version = v;
         json = j;
     });
+    co_await std::move(main);
     if (AB_White) {
-        co_await _GetABInfo_WebGL(true, [&](int32_t v, const std::string& j) {
+        engine::Task white = _GetABInfo_WebGL(true, [&](int32_t v, const std::string& j) {
             if (v <= version) return;
             version = v;
             json = j;
             Use_White_Version = true;
         });
+        co_await std::move(white);
     }
     if (cb) cb(version, json);
 }
