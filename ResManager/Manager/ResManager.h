@@ -162,6 +162,9 @@ private:
     PendingMap asyncLoadAssetDict;  // exact paths
     std::unordered_map<std::string, bool> neededDict;  // exact names
     std::vector<std::string> temp;
+    // Code-package bundles of the bootstrap that failed to open (exact names): their
+    // packages are skipped instead of waited for.
+    std::vector<std::string> failedHotABs;
 
     // Expires with the manager, so late engine callbacks leave it alone.
     std::shared_ptr<char> life_ = std::make_shared<char>(0);
