@@ -1,0 +1,128 @@
+#include "ResManager/Launcher/HotUpdate.h"
+
+#include <utility>
+#include <vector>
+
+#include "BranchSdkExtern/AllChannelSdk.h"
+#include "ResManager/Config/ResConfig.h"
+#include "ResManager/Manager/ResManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+
+namespace ResModule {
+
+namespace {
+
+// The channel's field separator, "Π" (U+03A0).
+constexpr const char* FieldSeparator = "\xCE\xA0";
+
+void SetShown(engine::SceneObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+// Every part, empty ones included.
+std::vector<std::string> SplitAll(const std::string& text, const std::string& separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(separator, start);
+        if (at == std::string::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+}
+
+}  // namespace
+
+HotUpdate::HotUpdate() {
+    RegisterMessage(MessageEntry, [this](const std::string& msg) { BridgeReceiveSDK(msg); });
+}
+
+HotUpdate::HotUpdate(const LauncherSceneRefs& refs) : HotUpdate() {
+    progress = refs.progress;
+    progressLabel = refs.progressLabel;
+    stateLabel = refs.stateLabel;
+    versionLabel = refs.versionLabel;
+    alertRoot = refs.alertRoot;
+    alertTitle = refs.alertTitle;
+    alertContent = refs.alertContent;
+    alertCancel = refs.alertCancel;
+    alertConfirm = refs.alertConfirm;
+    bg = refs.bg;
+    tipAnim = refs.tipAnim;
+    slider = refs.slider;
+    ani = refs.ani;
+}
+
+HotUpdate::~HotUpdate() = default;
+
+void HotUpdate::OnCreate() {
+    if (progress) SetShown(&progress->Object(), false);
+}
+
+void HotUpdate::OnStart() {
+    if (slider) slider->SetAnchoredPosition({0, 50});
+    SetShown(ani, true);
+    PreInitSDK();
+}
+
+void HotUpdate::OnFrame() {
+    if (_state == State::Downloading) ShowDownloadProgress();
+}
+
+std::string HotUpdate::StateLabel(State state) const {
+    const auto config = ResConfig::GetInstance();
+    switch (state) {
+        case State::ResVerSync:
+            return config->GetTextByCurLan(config->state_resversync).value_or("");
+        case State::ABInfoSync:
+            return config->GetTextByCurLan(config->state_downloadcal).value_or("");
+        case State::Downloading:
+            return config->GetTextByCurLan(config->state_downloading).value_or("");
+        case State::Complete:
+            return config->GetTextByCurLan(config->state_complete).value_or("");
+        default:
+            return "";
+    }
+}
+
+void HotUpdate::CurState(State value) {
+    if (value == _state) return;
+    _state = value;
+    if (stateLabel) stateLabel->SetValue(StateLabel(value));
+}
+
+void HotUpdate::OnHotUpdateCompleted() { ResManager::Inst().LoadSceneAsync(EntryScene, nullptr); }
+
+void HotUpdate::OnClickAlertCancel() { engine::Device::Instance().Quit(); }
+
+void HotUpdate::OnClickAlertConfirm() {
+    SetShown(alertRoot, false);
+    if (alertConfirmEvent) {
+        // Copied first: the action may clear the field it lives in.
+        const auto action = alertConfirmEvent;
+        action();
+    } else {
+        alertConfirmed = true;
+    }
+}
+
+void HotUpdate::BridgeReceiveSDK(const std::optional<std::string>& msg) {
+    if (!msg || msg->empty()) {
+        ResManager::Log("BridgeReceive msg is null");
+        return;
+    }
+    const std::string separator = msg->find("##") != std::string::npos ? "##" : FieldSeparator;
+    const auto parts = SplitAll(*msg, separator);
+    BranchSdkExtern::ChannelArgs args;
+    for (size_t i = 1; i < parts.size(); ++i) args.emplace_back(parts[i]);
+    BranchSdkExtern::AllChannelSdk::CallChannelMethod(parts[0], args);
+}
+
+}  // namespace ResModule

@@ -1,0 +1,135 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ResManager/Bundles/ABInfoDict.h"
+#include "ResManager/Launcher/LauncherSceneRefs.h"
+#include "ResManager/Launcher/LauncherSettings.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+class WebRequest;
+}
+
+namespace ResModule {
+
+// The behaviour of the launcher scene. It carries the start from the first frame to
+// the game's entry scene: publisher SDK pre-initialisation, client configuration,
+// the app-version check with its forced-update alert, the local bundle state, the
+// remote resource version, the bundle-list synchronisation with its downloads and
+// progress, the hot-code bootstrap and the entry scene. It also owns the alert box,
+// the state label and the message entry "BridgeReceiveSDK".
+//
+// The members are spread over HotUpdate.cpp (hooks, state, alerts, message entry),
+// HotUpdateFlow.cpp (the start-up task) and HotUpdateSync.cpp (local bundle state,
+// synchronisation, downloads, progress). Main thread only.
+class HotUpdate : public engine::Behaviour {
+public:
+    enum class State : int32_t {
+        Undef = 0,
+        ResVerSync = 1,
+        ABInfoSync = 2,
+        Downloading = 3,
+        Complete = 4,
+    };
+
+    static constexpr const char* EntryScene = "EntryScene";
+    static constexpr const char* MessageEntry = "BridgeReceiveSDK";
+    static constexpr int MaxDownloadWorkers = 3;
+
+    HotUpdate();
+    explicit HotUpdate(const LauncherSceneRefs& refs);
+    ~HotUpdate() override;
+
+    // ---- scene references (every one expected; a missing one is skipped) ----
+    engine::Slider* progress = nullptr;
+    engine::Text* progressLabel = nullptr;
+    engine::Text* stateLabel = nullptr;
+    engine::Text* versionLabel = nullptr;
+    engine::SceneObject* alertRoot = nullptr;
+    engine::Text* alertTitle = nullptr;
+    engine::Text* alertContent = nullptr;
+    engine::Text* alertCancel = nullptr;
+    engine::Text* alertConfirm = nullptr;
+    engine::SceneObject* bg = nullptr;
+    engine::SceneObject* tipAnim = nullptr;
+    engine::UiRect* slider = nullptr;
+    engine::SceneObject* ani = nullptr;
+
+    // The localized text of a state; "" for Undef and unknown values.
+    std::string StateLabel(State state) const;
+    // Loads the entry scene through the resource manager.
+    void OnHotUpdateCompleted();
+    State CurState() const { return _state; }
+    // A new value is stored and shown on the state label; the same value does nothing.
+    void CurState(State value);
+    // The alert's cancel button: the application quits.
+    void OnClickAlertCancel();
+    // The alert's confirm button: hides the alert, then runs the confirm action when
+    // one is set, else marks the alert confirmed.
+    void OnClickAlertConfirm();
+    // An operation name and text arguments joined by "##" (or, without any, by "Π"),
+    // passed to the channel; argument faults of the channel reach the caller.
+    void BridgeReceiveSDK(const std::optional<std::string>& msg);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    friend class HotUpdateTestAccess;  // tests only
+
+    // ---- start-up (HotUpdateFlow.cpp) ----
+    void PreInitSDK();
+    void CompletePreInitSDK();
+    engine::Task ReqClientInfo();
+    engine::Task hotUpdate();
+    bool CheckAppVersion(const engine::WebRequest& request);
+    void OpenDownAlert();
+    void CheckDownAddress(const engine::WebRequest& request);
+    void ShowUpdateTip();
+    std::string GetAppServerVersionPath(const std::string& filename) const;
+    std::string GetAppServerPathNoServerId(const std::string& filename) const;
+    // Calls the activity's "LogEvent" with "download_patch"; a failure reaches the caller.
+    void LogStartDownload();
+    void WriteTimingRecord(const std::string& key) const;
+
+    // ---- local bundle state, synchronisation, downloads (HotUpdateSync.cpp) ----
+    // Reads the local version and list, or on a first run seeds them from the package.
+    engine::Task LoadLocalState();
+    // Fetches the remote list, deletes what left it, downloads what changed.
+    engine::Task SyncBundles();
+    void ShowAlert();
+    engine::Task downloadAction();
+    void ShowDownloadProgress();
+    void WriteBundleList();
+
+    bool alertConfirmed = false;
+    std::function<void()> alertConfirmEvent;
+    std::string downAddress;
+    State _state = State::Undef;
+    std::deque<std::string> waitList;
+    // The requests belong to the workers that wait on them.
+    std::map<std::string, const engine::WebRequest*> downloadingInfoDict;
+    std::shared_ptr<ABInfoDict> abinfoDict = std::make_shared<ABInfoDict>();
+    // 64-bit, so that a list whose sizes add up past 2^31 cannot overflow.
+    int64_t doneFileSize = 0;
+    int64_t totalSize = 0;
+    int32_t downloadCoFinishCnt = 0;
+    bool abinfoDictDirty = false;
+
+    // The remote list that the current synchronisation works from.
+    std::shared_ptr<const ABInfoDict> remoteList_;
+    int32_t localResVersion_ = 0;
+    bool preInitCompleted_ = false;
+    LauncherSettings settings_ = LauncherSettings::FromDevice();
+};
+
+}  // namespace ResModule

@@ -1,0 +1,232 @@
+// HotUpdate: the local bundle state, the bundle-list synchronisation with its
+// download workers, the mobile-data confirmation and the download progress.
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "ResManager/Bundles/ABInfoJson.h"
+#include "ResManager/Config/ResConfig.h"
+#include "ResManager/Launcher/FileAddress.h"
+#include "ResManager/Launcher/HotUpdate.h"
+#include "ResManager/Launcher/LauncherFormat.h"
+#include "ResManager/Launcher/LocalBundleFiles.h"
+#include "ResManager/Server/LocalFileName.h"
+#include "ResManager/Server/Server.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/SceneObject.h"
+#include "engine/http/WebRequest.h"
+#include "engine/json/ParseError.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace ResModule {
+
+namespace {
+
+constexpr const char* FirstRunKey = "IsFirstInstallAndRun";
+
+std::unique_ptr<engine::WebRequest> SendGet(const std::string& address) {
+    auto request = engine::WebRequest::Get(address);
+    request->Send();
+    return request;
+}
+
+// A list entry's size as the totals count it: a negative size (a broken list) as 0,
+// so that it cannot cancel out the sizes of other bundles.
+int64_t CountedSize(const ABInfo& info) { return std::max<int64_t>(0, info.size); }
+
+void LogUnsafeName(const std::string& name, const char* what) {
+    engine::Log::Error("HotUpdate: the bundle name \"" + name + "\" leaves the res folder; " + what);
+}
+
+}  // namespace
+
+engine::Task HotUpdate::LoadLocalState() {
+    const std::string versionPath = LocalBundleFiles::VersionPath();
+    const std::string listPath = LocalBundleFiles::ListPath();
+    engine::Preferences::SetInt(FirstRunKey, 0);
+
+    if (LocalBundleFiles::Exists(versionPath) && LocalBundleFiles::Exists(listPath)) {
+        const auto version = LocalBundleFiles::ReadVersion(versionPath);
+        if (!version)
+            engine::Log::Warning("HotUpdate: the local resource version is not a decimal integer; it counts as 0");
+        localResVersion_ = version.value_or(0);
+        WriteTimingRecord("GameEnterStep1");
+        if (auto list = LocalBundleFiles::ReadList(listPath)) {
+            abinfoDict = std::move(list);
+            WriteTimingRecord("GameEnterStep2");
+            co_return;
+        }
+        // A list that cannot be read is lost like a missing one: seed it again.
+        engine::Log::Warning("HotUpdate: the local bundle list cannot be read; it is seeded again from the package");
+    }
+
+    engine::Preferences::SetInt(FirstRunKey, 1);
+    localResVersion_ = 0;
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(listPath).parent_path(), ec);
+
+    std::shared_ptr<ABInfoDict> packaged;
+    {
+        auto request = SendGet(FileAddress::For(ResConfig::GetPathInPackage(ResConfig::ABInfoFile)));
+        co_await request;
+        if (request->Succeeded()) {
+            try {
+                packaged = ABInfoJson::Read(request->Text());
+            } catch (const engine::json::ParseError& e) {
+                engine::Log::Warning(std::string("HotUpdate: the packaged bundle list cannot be read: ") + e.what());
+            }
+        }
+    }
+    WriteTimingRecord("GameEnterStep1");
+
+    if (packaged) {
+        // Mix bundles are read through a file stream, which needs a plain file of
+        // their own; the others are opened in the package.
+        for (const std::string& name : packaged->Names()) {
+            if (ResConfig::EncryptModeForAB(name) != EncryptMode::Mix) continue;
+            if (!LocalFileName::StaysInFolder(name)) {
+                LogUnsafeName(name, "it is not copied");
+                continue;
+            }
+            auto copy = engine::WebRequest::GetToFile(FileAddress::For(ResConfig::GetPathInPackage(name)),
+                                                      ResConfig::GetPathInPersistentData(name));
+            copy->Send();
+            co_await copy;
+            // The loader falls back to the packaged file, so the entry stays.
+            if (!copy->Succeeded())
+                engine::Log::Warning("HotUpdate: the packaged bundle " + name + " was not copied: " + copy->Error());
+        }
+        abinfoDict = std::move(packaged);
+    } else {
+        abinfoDict = std::make_shared<ABInfoDict>();
+    }
+
+    WriteTimingRecord("GameEnterStep2");
+    WriteBundleList();
+    LocalBundleFiles::WriteVersion(versionPath, localResVersion_);
+}
+
+engine::Task HotUpdate::SyncBundles() {
+    CurState(State::ABInfoSync);
+    engine::Task remoteList = Server::GetResABInfo();  // named: see hotUpdate
+    co_await std::move(remoteList);
+    remoteList_ = Server::ABInfoDict ? Server::ABInfoDict : std::make_shared<ABInfoDict>();
+
+    // Bundles that left the list: only those with a persistent file go; a bundle
+    // that only the package holds keeps its entry.
+    std::vector<std::string> deleted;
+    abinfoDict->ForEach([&](const std::string& name, const ABInfo&) {
+        if (remoteList_->Contains(name) || !LocalFileName::StaysInFolder(name)) return;
+        const std::string path = ResConfig::GetPathInPersistentData(name);
+        if (!LocalBundleFiles::Exists(path)) return;
+        std::error_code ec;
+        if (std::filesystem::remove(path, ec)) {
+            deleted.push_back(name);
+        } else {
+            engine::Log::Error("HotUpdate: cannot delete " + path + ": " + ec.message());
+        }
+    });
+    for (const auto& name : deleted) abinfoDict->Remove(name);
+    WriteBundleList();
+
+    remoteList_->ForEach([&](const std::string& name, const ABInfo& remote) {
+        const ABInfo* local = abinfoDict->Find(name);
+        if (local && local->Equals(remote)) return;
+        if (!LocalFileName::StaysInFolder(name)) {
+            LogUnsafeName(name, "it is not downloaded");
+            return;
+        }
+        waitList.push_back(name);
+        totalSize += CountedSize(remote);
+    });
+    if (totalSize < 1) co_return;
+
+    if (engine::Device::Instance().reachability == engine::NetworkReachability::MobileData) {
+        ShowAlert();
+        while (!alertConfirmed) co_await engine::NextFrame();
+    }
+
+    try {
+        LogStartDownload();
+    } catch (const std::exception& e) {
+        // An analytics event must not hold up the update.
+        engine::Log::Error(std::string("HotUpdate: LogEvent download_patch failed: ") + e.what());
+    } catch (...) {
+        engine::Log::Error("HotUpdate: LogEvent download_patch failed");
+    }
+
+    const int workers = static_cast<int>(std::min<size_t>(waitList.size(), MaxDownloadWorkers));
+    CurState(State::Downloading);
+    for (int i = 0; i < workers; ++i) StartTask(downloadAction());
+
+    // Real time, so that a slowed game clock does not hold the writes back.
+    for (;;) {
+        co_await engine::RealSeconds{1};
+        if (abinfoDictDirty) {
+            WriteBundleList();
+            abinfoDictDirty = false;
+        }
+        if (downloadCoFinishCnt == workers) break;
+    }
+}
+
+engine::Task HotUpdate::downloadAction() {
+    for (;;) {
+        if (waitList.empty()) {
+            ++downloadCoFinishCnt;
+            co_return;
+        }
+        const std::string name = waitList.front();
+        waitList.pop_front();
+        auto request = Server::GetDownloadFileReq(name);
+        request->Send();
+        downloadingInfoDict[name] = request.get();
+        co_await request;
+        downloadingInfoDict.erase(name);
+        if (Server::CheckResult(*request)) {
+            const ABInfo* remote = remoteList_->Find(name);
+            abinfoDict->Set(name, *remote);
+            abinfoDictDirty = true;
+            doneFileSize += CountedSize(*remote);
+        } else {
+            waitList.push_back(name);
+        }
+    }
+}
+
+void HotUpdate::ShowAlert() {
+    if (alertRoot) alertRoot->SetActive(true);
+    const auto config = ResConfig::GetInstance();
+    auto text = [&](const HotUpdateLanConfig& c) { return config->GetTextByCurLan(c).value_or(""); };
+    if (alertTitle) alertTitle->SetValue(text(config->alert_title));
+    if (alertContent)
+        alertContent->SetValue(
+            LauncherFormat::FormatArg0(text(config->alert_content), LauncherFormat::MegaBytes(double(totalSize))));
+    if (alertCancel) alertCancel->SetValue(text(config->alert_cancel));
+    if (alertConfirm) alertConfirm->SetValue(text(config->alert_confirm));
+}
+
+void HotUpdate::ShowDownloadProgress() {
+    // Single precision, as the bar has always been worked out.
+    float x = static_cast<float>(doneFileSize);
+    for (const auto& [name, request] : downloadingInfoDict) {
+        const ABInfo* info = remoteList_ ? remoteList_->Find(name) : nullptr;
+        if (info) x += request->DownloadProgress() * static_cast<float>(CountedSize(*info));
+    }
+    const float total = static_cast<float>(totalSize);
+    if (progress) progress->SetValue(x / total);
+    if (progressLabel)
+        progressLabel->SetValue(LauncherFormat::Fixed2(x / 1048576.f) + "MB/" + LauncherFormat::Fixed2(total / 1048576.f) +
+                                "MB");
+}
+
+void HotUpdate::WriteBundleList() { LocalBundleFiles::WriteList(LocalBundleFiles::ListPath(), *abinfoDict); }
+
+}  // namespace ResModule

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ResManager/Bundles/ABInfoDict.h"
+
+namespace ResModule {
+
+// The launcher's two local files in the persistent "res" folder: the resource version
+// "resVer.txt" (decimal text, no line break) and the bundle list "abinfo.json"
+// (compact JSON). Both are written whole: a temporary file renamed over the old one.
+class LocalBundleFiles {
+public:
+    static std::string VersionPath();
+    static std::string ListPath();
+
+    static bool Exists(const std::string& path);
+
+    // The version as a decimal integer, white space around it allowed; nothing when the
+    // file cannot be read or holds no such number.
+    static std::optional<int32_t> ReadVersion(const std::string& path);
+    // The list in the file's order; nullptr when the file cannot be read or is not a
+    // JSON object of bundle entries.
+    static std::shared_ptr<ABInfoDict> ReadList(const std::string& path);
+
+    // False (with an error line) when the file could not be written.
+    static bool WriteVersion(const std::string& path, int32_t version);
+    static bool WriteList(const std::string& path, const ABInfoDict& list);
+};
+
+}  // namespace ResModule

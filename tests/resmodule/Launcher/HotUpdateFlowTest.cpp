@@ -1,0 +1,549 @@
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ResManager/Bundles/ABInfoJson.h"
+#include "ResManager/Launcher/LauncherFormat.h"
+#include "engine/android/AndroidBridge.h"
+#include "engine/core/SceneCatalog.h"
+#include "engine/ui/Button.h"
+#include "tests/resmodule/Launcher/LauncherFixture.h"
+
+using ResModule::ABInfoDict;
+using ResModule::ABInfoJson;
+using State = ResModule::HotUpdate::State;
+
+namespace {
+
+// The whole start-up against the loopback server.
+class HotUpdateFlowTest : public LauncherFixture {
+protected:
+    void SetUp() override {
+        LauncherFixture::SetUp();
+    }
+
+    // Frames until the condition holds, keeping every state the launcher passes.
+    bool Run(const std::function<bool()>& condition, int maxFrames = 6000) {
+        return Pump(
+            [&] {
+                if (LauncherAlive() && (states.empty() || states.back() != launcher->CurState()))
+                    states.push_back(launcher->CurState());
+                return condition();
+            },
+            maxFrames);
+    }
+    // The alert once a use has filled it (the scene shows it until the start hides it).
+    bool AlertUp() { return Shown("Canvas/Alert") && !LabelText("Canvas/Alert/Title").empty(); }
+    bool RunToEnd() {
+        return Run([] { return engine::Preferences::HasKey("GameEnterStep9"); });
+    }
+    bool RunToEntryScene() {
+        return Run([] { return engine::SceneCatalog::Instance().ActiveSceneName() == "EntryScene"; });
+    }
+    void Click(const std::string& button) { Find("Canvas/Alert/" + button)->GetComponent<engine::Button>()->Click(); }
+
+    std::string RemoteListText(int version = 57) const {
+        return ReadFile(OnServer("Online/Android/" + std::to_string(version) + "/abinfo.json"));
+    }
+    ABInfoDict RemoteList() const { return *ABInfoJson::Read(RemoteListText()); }
+    ABInfoDict LocalList() const {
+        auto list = ABInfoJson::Read(ReadFile(Persistent("abinfo.json")));
+        return list ? *list : ABInfoDict{};
+    }
+    void WriteLocalState(int version, const ABInfoDict& list) const {
+        std::filesystem::create_directories(Persistent(""));
+        std::ofstream(Persistent("resVer.txt")) << version;
+        std::ofstream(Persistent("abinfo.json")) << ABInfoJson::Write(list);
+    }
+    void ServeRemoteList(const ABInfoDict& list) { Serve("Online/Android/57/abinfo.json", ABInfoJson::Write(list)); }
+    static ResModule::ABInfo Entry(const std::string& md5, int32_t size, std::vector<std::string> assets = {}) {
+        ResModule::ABInfo info;
+        info.md5 = md5;
+        info.size = size;
+        info.assets = std::move(assets);
+        return info;
+    }
+
+    // Ends this "process": every object gone, the static state as a new start finds it.
+    void Restart() {
+        for (const auto& object : std::vector(player.Roots())) object->DestroyNow();
+        launcher = nullptr;
+        states.clear();
+        engine::MainThreadQueue::Clear();
+        BranchSdkExtern::AllChannelSdk::ResetState(channel);
+        ResetServerState();
+        ResModule::ResConfig::DestroyInstance();
+        ResModule::ResManager::loginWatch.Reset();
+        engine::Preferences::Reload();
+        server->ResetCounts();
+    }
+
+    // Names in list order, the entries compared by their JSON form.
+    static void ExpectSameEntries(const ABInfoDict& actual, const ABInfoDict& expected) {
+        ASSERT_EQ(actual.Size(), expected.Size());
+        expected.ForEach([&](const std::string& name, const ResModule::ABInfo& info) {
+            const auto* got = actual.Find(name);
+            ASSERT_TRUE(got) << name;
+            EXPECT_EQ(engine::json::ToCompactJson(*got), engine::json::ToCompactJson(info)) << name;
+        });
+    }
+
+    std::vector<State> states;
+};
+
+TEST_F(HotUpdateFlowTest, FirstRunSeedsFromThePackageAndDownloadsWhatTheServerAdds) {
+    Pack(Description());
+    StartLauncher();
+    ASSERT_TRUE(RunToEnd());
+
+    // Only the mix bundles of the package were copied; the server's own bundles came down.
+    for (const char* copied : {"ui/special", "aotgenericassembly"})
+        EXPECT_EQ(ReadFile(Persistent(copied)), ReadFile(Packaged(copied))) << copied;
+    for (const char* left : {"ui/main", "common", "entryscene", "Android.abmf"}) {
+        EXPECT_FALSE(std::filesystem::exists(Persistent(left))) << left;
+        EXPECT_EQ(Requests(Tree(std::string("57/") + left)), 0) << left;
+    }
+    for (const char* fetched : {"extra/a", "extra/b"}) {
+        EXPECT_EQ(ReadFile(Persistent(fetched)), ReadFile(OnServer(std::string("Online/Android/57/") + fetched)));
+        EXPECT_EQ(Requests(Tree(std::string("57/") + fetched)), 1) << fetched;
+    }
+    // The seeded list in package order; the downloads took the end in the order they finished.
+    const auto local = LocalList();
+    ExpectSameEntries(local, RemoteList());
+    const auto names = local.Names();
+    EXPECT_EQ(std::vector(names.begin(), names.begin() + 6),
+              (Strings{"Android.abmf", "ui/main", "common", "ui/special", "entryscene", "aotgenericassembly"}));
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
+
+    EXPECT_EQ(states, (std::vector{State::Undef, State::ResVerSync, State::ABInfoSync, State::Downloading,
+                                   State::Complete}));
+    EXPECT_EQ(LabelText("Canvas/StateLabel"), "Complete");
+    EXPECT_EQ(LabelText("Canvas/VersionLabel"), "1.2.0.57");
+    EXPECT_FALSE(Shown("Canvas/Progress"));
+    EXPECT_TRUE(Shown("Canvas/Bg"));
+    EXPECT_FALSE(Shown("Canvas/Alert"));
+    EXPECT_FALSE(Shown("Canvas/TipAnim"));
+    EXPECT_EQ(LogEvents(), Strings{"download_patch,"});
+    EXPECT_EQ(engine::CrashReporter::InitializedAppId(), "4e1b9c07d2");
+    EXPECT_EQ(engine::CrashReporter::DebugModeAtInit(), false);
+    EXPECT_EQ(Requests(Path("PQ/Android/3/appversion.txt")), 1);
+    EXPECT_EQ(Requests(Tree("resVer_white.txt")), 0);
+
+    EXPECT_EQ(engine::Preferences::GetInt("IsFirstInstallAndRun", -1), 1);
+    EXPECT_EQ(engine::Preferences::GetInt("EnterGameProgressValue", 0) & 3, 3);
+    // Whole milliseconds of the manual clock since the pre-initialisation, in step order.
+    int previous = 0;
+    for (const char* key : {"GameEnterStep0", "GameEnterStep1", "GameEnterStep2", "GameEnterStep9"}) {
+        const int ms = std::stoi(engine::Preferences::GetString(key, "-1"));
+        EXPECT_GE(ms, previous) << key;
+        previous = ms;
+    }
+    EXPECT_GT(previous, 1000) << "the downloads take at least one tick";
+    engine::Preferences::Reload();  // saved, not only set
+    EXPECT_TRUE(engine::Preferences::HasKey("GameEnterStep9"));
+
+    const auto info = InfoLines();
+    const Strings expected{"GetClientConfig:" + BaseUrl() + "/PQ/Android/1.2.0/client.json",
+                           "GetClientConfig: Tishen:False Done", "needHotupdate :True",
+                           "pkt res version :0 , remote res version:57"};
+    auto at = info.begin();
+    for (const auto& line : expected) {
+        at = std::find(at, info.end(), line);
+        ASSERT_NE(at, info.end()) << line;
+    }
+    EXPECT_FALSE(ResModule::Server::ABInfoDict);
+
+    // The bootstrap got the list and the version; the entry scene replaces the launcher.
+    ASSERT_TRUE(RunToEntryScene());
+    EXPECT_FALSE(LauncherAlive());
+    EXPECT_FALSE(Find("Canvas"));
+    EXPECT_TRUE(Find("GameRoot"));
+    auto& manager = ResModule::ResManager::Inst();
+    EXPECT_EQ(manager.version, 57);
+    EXPECT_EQ(manager.clientInfo.serverId, 3);
+    EXPECT_EQ(manager.FindABByPrefix(""), "Android.abmf");
+    EXPECT_EQ(manager.GetABNameforPath("Assets/Res/B.txt"), "extra/b");
+    EXPECT_EQ(engine::Preferences::GetInt("EnterGameProgressValue", 0), 15);
+}
+
+TEST_F(HotUpdateFlowTest, EqualVersionsFetchNoListAndRewriteNothing) {
+    Pack(Description());
+    WriteLocalState(57, RemoteList());
+    const auto listTime = std::filesystem::last_write_time(Persistent("abinfo.json"));
+    const auto versionTime = std::filesystem::last_write_time(Persistent("resVer.txt"));
+    StartLauncher();
+    ASSERT_TRUE(RunToEnd());
+
+    EXPECT_EQ(Requests(Tree("57/abinfo.json")), 0);
+    EXPECT_EQ(std::filesystem::last_write_time(Persistent("abinfo.json")), listTime);
+    EXPECT_EQ(std::filesystem::last_write_time(Persistent("resVer.txt")), versionTime);
+    EXPECT_EQ(states, (std::vector{State::Undef, State::ResVerSync, State::Complete}));
+    EXPECT_EQ(LabelText("Canvas/VersionLabel"), "1.2.0");
+    EXPECT_TRUE(Shown("Canvas/Progress"));
+    EXPECT_TRUE(LogEvents().empty());
+    EXPECT_EQ(engine::Preferences::GetInt("IsFirstInstallAndRun", -1), 0);
+    ASSERT_TRUE(RunToEntryScene());
+    EXPECT_EQ(ResModule::ResManager::Inst().GetABNameforPath("Assets/Res/B.txt"), "extra/b");
+}
+
+TEST_F(HotUpdateFlowTest, ListEntriesCompareByDigestSizeAndAssetCount) {
+    Pack(Description());
+    auto local = RemoteList();
+    local.Find("extra/a")->md5 = "older digest";                 // downloaded
+    local.Find("extra/b")->assets = {"Assets/Res/Renamed.txt"};  // same count: equal
+    local.Find("common")->size += 1;                             // downloaded
+    WriteLocalState(56, local);
+    StartLauncher();
+    ASSERT_TRUE(RunToEnd());
+
+    EXPECT_EQ(Requests(Tree("57/extra/a")), 1);
+    EXPECT_EQ(Requests(Tree("57/common")), 1);
+    EXPECT_EQ(Requests(Tree("57/extra/b")), 0);
+    EXPECT_EQ(LocalList().Names(), RemoteList().Names());  // replaced entries keep their places
+    EXPECT_EQ(LocalList().Find("extra/b")->assets, Strings{"Assets/Res/Renamed.txt"});
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
+    EXPECT_EQ(engine::Preferences::GetInt("IsFirstInstallAndRun", -1), 0);
+}
+
+TEST_F(HotUpdateFlowTest, VersionsDifferButOnlyEmptyBundlesChanged) {
+    Pack(Description());
+    auto remote = RemoteList();
+    remote.Find("extra/a")->size = 0;
+    remote.Find("extra/a")->md5 = "new";
+    ServeRemoteList(remote);
+    auto local = remote;
+    local.Find("extra/a")->md5 = "old";
+    WriteLocalState(56, local);
+    StartLauncher();
+    ASSERT_TRUE(RunToEnd());
+
+    EXPECT_EQ(Requests(Tree("57/abinfo.json")), 1);
+    EXPECT_EQ(Requests(Tree("57/extra/a")), 0);
+    EXPECT_EQ(LocalList().Find("extra/a")->md5, "old");
+    EXPECT_EQ(states, (std::vector{State::Undef, State::ResVerSync, State::ABInfoSync, State::Complete}));
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
+    EXPECT_EQ(LabelText("Canvas/VersionLabel"), "1.2.0.57");
+    EXPECT_FALSE(Shown("Canvas/Progress"));
+    EXPECT_TRUE(LogEvents().empty());
+}
+
+TEST_F(HotUpdateFlowTest, DeletesOnlyBundlesThatLeftTheListAndHaveAPersistentFile) {
+    Pack(Description());
+    auto local = RemoteList();
+    local.Find("extra/a")->md5 = "older digest";
+    local.Set("old/gone", Entry("g", 4));
+    local.Set("old/packaged", Entry("p", 4));
+    WriteLocalState(56, local);
+    std::filesystem::create_directories(Persistent("old"));
+    std::ofstream(Persistent("old/gone")) << "gone";
+    std::filesystem::create_directories(Packaged("old"));
+    std::ofstream(Packaged("old/packaged")) << "kept";
+
+    server->SetDelay(Tree("57/extra/a"));
+    StartLauncher();
+    ASSERT_TRUE(Run([&] { return server->HeldCount() == 1; }));
+    // Written before any download finished.
+    EXPECT_FALSE(std::filesystem::exists(Persistent("old/gone")));
+    EXPECT_FALSE(LocalList().Contains("old/gone"));
+    EXPECT_TRUE(LocalList().Contains("old/packaged"));
+    server->Release();
+    ASSERT_TRUE(RunToEnd());
+
+    EXPECT_EQ(ReadFile(Packaged("old/packaged")), "kept");
+    auto expected = RemoteList();
+    expected.Set("old/packaged", Entry("p", 4));
+    ExpectSameEntries(LocalList(), expected);
+}
+
+TEST_F(HotUpdateFlowTest, FailedRequestsAreRetriedUntilEverythingArrives) {
+    Pack(Description());
+    server->SetStatus(Path("PQ/Android/1.2.0/client.json"), 500, 2);
+    server->SetCloseConnection(Path("PQ/Android/3/appversion.txt"));  // counts as no update
+    server->SetStatus(Tree("resVer.txt"), 404, 1);
+    server->SetStatus(Tree("57/abinfo.json"), 503, 1);
+    server->SetCutBody(Tree("57/extra/a"), 100, 2);
+    server->SetCloseConnection(Tree("57/extra/b"), 1);
+    StartLauncher();
+    ASSERT_TRUE(RunToEnd());
+
+    EXPECT_EQ(Requests(Path("PQ/Android/1.2.0/client.json")), 3);
+    EXPECT_EQ(Requests(Tree("resVer.txt")), 2);
+    EXPECT_EQ(Requests(Tree("57/abinfo.json")), 2);
+    EXPECT_EQ(Requests(Tree("57/extra/a")), 3);
+    EXPECT_EQ(Requests(Tree("57/extra/b")), 2);
+    for (const char* fetched : {"extra/a", "extra/b"})
+        EXPECT_EQ(ReadFile(Persistent(fetched)), ReadFile(OnServer(std::string("Online/Android/57/") + fetched)));
+    ExpectSameEntries(LocalList(), RemoteList());
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
+
+    const auto info = InfoLines();
+    auto count = [&](const std::string& fragment) {
+        return std::count_if(info.begin(), info.end(), [&](const auto& l) { return l.find(fragment) != l.npos; });
+    };
+    EXPECT_EQ(count("GetClientConfig:http"), 3);
+    EXPECT_EQ(count(" for url:" + BaseUrl() + "/PQ/Android/1.2.0/client.json"), 2);
+    EXPECT_EQ(count(" for url:" + BaseUrl() + "/PQ/Android/3/appversion.txt"), 1);
+    EXPECT_EQ(count(" for url:" + BaseUrl() + "/Online/Android/57/extra/a"), 2);
+    EXPECT_FALSE(Shown("Canvas/Alert"));
+}
+
+TEST_F(HotUpdateFlowTest, AtMostThreeDownloadsAreInFlight) {
+    for (const char* extra : {"c", "d", "e"}) WriteSource(std::string("extra/") + extra + ".txt", extra);
+    auto description = Description();
+    for (const char* extra : {"c", "d", "e"})
+        description["bundles"].push_back(
+            {{"name", std::string("extra/") + extra},
+             {"assets", json::array({{{"name", std::string("Assets/Res/") + extra}, {"file", std::string("extra/") + extra + ".txt"}}})},
+             {"packaged", false}});
+    Pack(description);
+    for (const char* extra : {"a", "b", "c", "d", "e"}) server->SetDelay(Tree(std::string("57/extra/") + extra));
+    StartLauncher();
+    ASSERT_TRUE(Run([&] { return server->HeldCount() == 3; }));
+    Run([] { return false; }, 20);
+    EXPECT_EQ(server->HeldCount(), 3);
+    EXPECT_EQ(Access().Downloading(), 3u);
+    EXPECT_EQ(Access().Waiting(), 2u);
+    server->ClearFaults();
+    server->Release();
+    ASSERT_TRUE(RunToEnd());
+    for (const char* extra : {"a", "b", "c", "d", "e"})
+        EXPECT_EQ(Requests(Tree(std::string("57/extra/") + extra)), 1) << extra;
+    ExpectSameEntries(LocalList(), RemoteList());
+}
+
+TEST_F(HotUpdateFlowTest, TwoBundlesGetTwoWorkers) {
+    Pack(Description());
+    for (const char* extra : {"a", "b"}) server->SetDelay(Tree(std::string("57/extra/") + extra));
+    StartLauncher();
+    ASSERT_TRUE(Run([&] { return server->HeldCount() == 2; }));
+    EXPECT_EQ(Access().Downloading(), 2u);
+    EXPECT_EQ(Access().Waiting(), 0u);
+    server->Release();
+    ASSERT_TRUE(RunToEnd());
+}
+
+TEST_F(HotUpdateFlowTest, AnInterruptedUpdateResumesWithWhatTheLastTickStored) {
+    for (const char* extra : {"c", "d", "e"}) WriteSource(std::string("extra/") + extra + ".txt", extra);
+    auto description = Description();
+    for (const char* extra : {"c", "d", "e"})
+        description["bundles"].push_back(
+            {{"name", std::string("extra/") + extra},
+             {"assets", json::array({{{"name", std::string("Assets/Res/") + extra}, {"file", std::string("extra/") + extra + ".txt"}}})},
+             {"packaged", false}});
+    Pack(description);
+    for (const char* extra : {"c", "d", "e"}) server->SetDelay(Tree(std::string("57/extra/") + extra));
+    StartLauncher();
+    ASSERT_TRUE(Run([&] { return launcher->CurState() == State::Downloading; }));
+    const double downloadsBegan = player.RealTime();
+    ASSERT_TRUE(Run([&] { return Access().BundleList().Contains("extra/a") && Access().BundleList().Contains("extra/b"); }));
+    if (player.RealTime() - downloadsBegan < 0.9) {
+        EXPECT_FALSE(LocalList().Contains("extra/a")) << "not before the tick";
+    }
+    ASSERT_TRUE(Run([&] { return LocalList().Contains("extra/a") && LocalList().Contains("extra/b"); }, 120));
+    EXPECT_FALSE(LocalList().Contains("extra/c"));
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "0");
+
+    Restart();
+    server->Release();
+    server->ClearFaults();
+    StartLauncher();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(Requests(Tree("57/extra/a")), 0);
+    EXPECT_EQ(Requests(Tree("57/extra/b")), 0);
+    for (const char* extra : {"c", "d", "e"}) EXPECT_EQ(Requests(Tree(std::string("57/extra/") + extra)), 1) << extra;
+    EXPECT_EQ(engine::Preferences::GetInt("IsFirstInstallAndRun", -1), 0);
+    ExpectSameEntries(LocalList(), RemoteList());
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
+}
+
+TEST_F(HotUpdateFlowTest, MobileDataAsksBeforeTheDownloads) {
+    Pack(Description());
+    engine::Device::Instance().reachability = engine::NetworkReachability::MobileData;
+    StartLauncher();
+    ASSERT_TRUE(Run([&] { return AlertUp(); }));
+    const auto remote = RemoteList();
+    const double total = remote.Find("extra/a")->size + remote.Find("extra/b")->size;
+    EXPECT_EQ(LabelText("Canvas/Alert/Content"),
+              "Download " + ResModule::LauncherFormat::MegaBytes(total) + " over mobile data?");
+    Run([] { return false; }, 30);
+    EXPECT_EQ(Requests(Tree("57/extra/a")) + Requests(Tree("57/extra/b")), 0);
+    EXPECT_TRUE(LogEvents().empty());
+    EXPECT_EQ(launcher->CurState(), State::ABInfoSync);
+
+    Click("Confirm");
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_FALSE(Shown("Canvas/Alert"));
+    EXPECT_EQ(LogEvents(), Strings{"download_patch,"});
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
+}
+
+TEST_F(HotUpdateFlowTest, CancelOnTheMobileDataAlertQuitsWithoutDownloading) {
+    Pack(Description());
+    engine::Device::Instance().reachability = engine::NetworkReachability::MobileData;
+    StartLauncher();
+    ASSERT_TRUE(Run([&] { return AlertUp(); }));
+    Click("Cancel");
+    EXPECT_TRUE(engine::Device::Instance().quitRequested);
+    Run([] { return false; }, 30);
+    EXPECT_EQ(Requests(Tree("57/extra/a")), 0);
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "0");
+}
+
+TEST_F(HotUpdateFlowTest, NewerAppVersionOffersTheDownloadPageAndQuits) {
+    struct Case {
+        const char* name;
+        std::function<void(testsupport::LoopbackServer&)> fault;
+        const char* address;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"server page", nullptr, "https://download.example/app", "https://download.example/app"},
+        {"no page", [](auto& s) { s.SetStatus(Path("PQ/Android/appAddress.txt"), 404); }, "https://download.example/app",
+         "https://game-client.example/download"},
+        {"not a web page", nullptr, "file:///etc/passwd", "https://game-client.example/download"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto description = Description();
+        description["appVersion"] = "1.3.0";
+        description["appAddress"] = c.address;
+        Pack(description);
+        server->ClearFaults();
+        if (c.fault) c.fault(*server);
+        StartLauncher();
+        ASSERT_TRUE(Run([&] { return AlertUp(); }));
+        Run([] { return false; }, 10);
+        EXPECT_EQ(LabelText("Canvas/Alert/Title"), "Update");
+        EXPECT_EQ(LabelText("Canvas/Alert/Content"), "A new app version is out");
+        EXPECT_EQ(launcher->CurState(), State::ResVerSync);
+        EXPECT_EQ(Requests(Tree("resVer.txt")), 0);
+        EXPECT_FALSE(engine::Preferences::HasKey("GameEnterStep0"));
+        EXPECT_FALSE(std::filesystem::exists(Persistent("abinfo.json")));
+        EXPECT_TRUE(engine::Device::Instance().openedUrls.empty());
+
+        Click("Confirm");
+        EXPECT_FALSE(Shown("Canvas/Alert"));
+        EXPECT_EQ(engine::Device::Instance().openedUrls, Strings{c.opened});
+        EXPECT_TRUE(engine::Device::Instance().quitRequested);
+        EXPECT_FALSE(Access().HasConfirmAction());
+
+        Restart();
+        engine::Device::Instance().openedUrls.clear();
+        engine::Device::Instance().quitRequested = false;
+    }
+}
+
+TEST_F(HotUpdateFlowTest, ReviewBuildAsksTheReviewFolders) {
+    auto description = Description();
+    description["client"] = {{"Tishen", true}, {"serverId", 3}};
+    Pack(description);
+    StartLauncher();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(Requests(Path("PQ/Android/2/appversion.txt")), 1);
+    EXPECT_EQ(Requests(Path("Audit/Android/57/extra/a")), 1);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "GetClientConfig: Tishen:True Done"));
+}
+
+TEST_F(HotUpdateFlowTest, UnsafeBundleNamesNeverTouchTheDisk) {
+    Pack(Description());
+    auto local = RemoteList();
+    local.Set("../victim", Entry("v", 6));
+    auto remote = RemoteList();
+    remote.Set("../evil", Entry("e", 10));
+    ServeRemoteList(remote);
+    server->WriteFile("game/Online/Android/evil", "evil");
+    WriteLocalState(56, local);
+    std::ofstream(root / "persistent" / "victim") << "victim";
+    StartLauncher();
+    ASSERT_TRUE(RunToEnd());
+
+    EXPECT_EQ(ReadFile(root / "persistent" / "victim"), "victim");
+    EXPECT_FALSE(std::filesystem::exists(root / "persistent" / "evil"));
+    EXPECT_EQ(Requests(Tree("evil")), 0);
+    EXPECT_TRUE(LocalList().Contains("../victim"));
+    EXPECT_FALSE(LocalList().Contains("../evil"));
+    EXPECT_TRUE(log.HasFragment(engine::LogLevel::Error, "\"../evil\" leaves the res folder"));
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
+}
+
+TEST_F(HotUpdateFlowTest, AFailedLogEventDoesNotHoldUpTheDownloads) {
+    UseProfile({{"appActivity", {{"throwing", {"LogEvent"}}}}});
+    Pack(Description());
+    StartLauncher();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_TRUE(log.HasFragment(engine::LogLevel::Error, "HotUpdate: LogEvent download_patch failed"));
+    ExpectSameEntries(LocalList(), RemoteList());
+}
+
+TEST_F(HotUpdateFlowTest, UnreadableLocalFiles) {
+    Pack(Description());
+    // A version that does not read counts as 0: the list is kept and synchronised.
+    auto local = RemoteList();
+    local.Find("extra/a")->md5 = "older digest";
+    WriteLocalState(0, local);
+    std::ofstream(Persistent("resVer.txt")) << "fifty-six";
+    StartLauncher();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(Requests(Tree("57/extra/a")), 1);
+    EXPECT_EQ(Requests(Tree("57/extra/b")), 0);
+    EXPECT_TRUE(log.HasFragment(engine::LogLevel::Warning, "local resource version"));
+
+    // A list that does not read is seeded again from the package.
+    Restart();
+    engine::Preferences::DeleteKey("GameEnterStep9");
+    std::ofstream(Persistent("abinfo.json")) << "{\"broken\":";
+    StartLauncher();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(engine::Preferences::GetInt("IsFirstInstallAndRun", -1), 1);
+    EXPECT_EQ(Requests(Tree("57/extra/a")), 1);
+    EXPECT_EQ(Requests(Tree("57/extra/b")), 1);
+    ExpectSameEntries(LocalList(), RemoteList());
+}
+
+TEST_F(HotUpdateFlowTest, AFirstRunWithoutAPackagedListDownloadsEverything) {
+    Pack(Description());
+    std::filesystem::remove(Packaged("abinfo.json"));
+    server->SetDelay(Tree("57/extra/a"));
+    StartLauncher();
+    ASSERT_TRUE(Run([&] { return server->HeldCount() == 1; }));
+    server->Release();
+    ASSERT_TRUE(RunToEnd());
+    for (const auto& name : RemoteList().Names()) EXPECT_EQ(Requests(Tree("57/" + name)), 1) << name;
+    ExpectSameEntries(LocalList(), RemoteList());
+}
+
+TEST_F(HotUpdateFlowTest, TheStartUpRunsOncePerLauncher) {
+    Pack(Description());
+    server->SetDelay(Tree("resVer.txt"));
+    StartLauncher();
+    ASSERT_TRUE(Run([&] { return server->HeldCount() == 1; }));
+
+    // The channel runs its callbacks on every initialisation success.
+    engine::AndroidBridge::SendMessageToObject("PqAdObj", "CallInitSuccess", "{}");
+    Run([] { return false; }, 10);
+    EXPECT_TRUE(log.HasFragment(engine::LogLevel::Warning, "reported its initialisation again"));
+    server->ClearFaults();
+    server->Release();
+    ASSERT_TRUE(RunToEntryScene());
+    EXPECT_EQ(Requests(Path("PQ/Android/1.2.0/client.json")), 1);
+    EXPECT_EQ(Requests(Tree("resVer.txt")), 1);
+
+    // Once the launcher is gone the callback has nothing to reach.
+    engine::AndroidBridge::SendMessageToObject("PqAdObj", "CallInitSuccess", "{}");
+    Run([] { return false; }, 10);
+    EXPECT_EQ(Requests(Path("PQ/Android/1.2.0/client.json")), 1);
+}
+
+TEST_F(HotUpdateFlowTest, ProgressFlagsOfAStartThatStoppedEarly) {
+    Pack(Description());
+    server->SetStatus(Path("PQ/Android/1.2.0/client.json"), 500);
+    StartLauncher();
+    ASSERT_TRUE(Run([&] { return Requests(Path("PQ/Android/1.2.0/client.json")) >= 3; }));
+    EXPECT_EQ(engine::Preferences::GetInt("EnterGameProgressValue", -1), 1);
+    server->ClearFaults();
+    ASSERT_TRUE(Run([&] { return LauncherAlive() && launcher->CurState() == State::ResVerSync; }));
+    EXPECT_EQ(engine::Preferences::GetInt("EnterGameProgressValue", -1), 3);
+}
+
+}  // namespace
