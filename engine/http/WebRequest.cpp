@@ -39,7 +39,7 @@ std::unique_ptr<WebRequest> WebRequest::GetToFile(std::string url, std::string p
 
 std::unique_ptr<WebRequest> WebRequest::Refused(std::string url, std::string error) {
     auto request = std::make_unique<WebRequest>(Key(), std::move(url), std::string());
-    request->refusal_ = error.empty() ? "refused" : std::move(error);
+    request->pendingFailure_ = {WebRequestResult::DataProcessingError, error.empty() ? "refused" : std::move(error)};
     return request;
 }
 
@@ -58,19 +58,16 @@ WebRequest& WebRequest::Send() {
     sent_ = true;
     client_ = HttpClient::Shared();
     client_->Register(id_, *this);
-    if (!refusal_.empty()) {
-        // Finished by the next poll, like a transfer: a caller that retries at once
-        // still waits a frame between attempts.
-        client_->NotifyLater(id_);
-        return *this;
+    if (!pendingFailure_) {
+        std::string error;
+        if (file_ && !file_->Open())
+            pendingFailure_ = {WebRequestResult::DataProcessingError, file_->Error()};
+        else if (!Configure(error) || !client_->Start(*this, easy_.get(), error))
+            pendingFailure_ = {WebRequestResult::ConnectionError, error};
     }
-    std::string error;
-    if (file_ && !file_->Open()) {
-        Fail(WebRequestResult::DataProcessingError, file_->Error());
-    } else if (!Configure(error) || !client_->Start(*this, easy_.get(), error)) {
-        Fail(WebRequestResult::ConnectionError, error);
-    }
-    if (IsDone()) client_->NotifyLater(id_);
+    // A request that fails before any transfer still finishes in the next poll, like
+    // a transfer: a caller that retries at once waits a frame between attempts.
+    if (pendingFailure_) client_->NotifyLater(id_);
     return *this;
 }
 
@@ -206,7 +203,7 @@ void WebRequest::SetCompletionCallback(Callback callback) {
 
 void WebRequest::RunCallback() {
     if (notified_) return;
-    if (!refusal_.empty() && !IsDone()) Fail(WebRequestResult::DataProcessingError, refusal_);
+    if (pendingFailure_ && !IsDone()) Fail(pendingFailure_->first, pendingFailure_->second);
     notified_ = true;
     // The callback may release this request: nothing of it is touched afterwards.
     Callback callback = std::move(callback_);

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/http/WebRequestResult.h"
 
@@ -87,7 +89,8 @@ private:
     const std::uint64_t id_;
     std::string url_;
     std::string filePath_;
-    std::string refusal_;
+    // A failure found before any transfer, reported by the next poll.
+    std::optional<std::pair<WebRequestResult, std::string>> pendingFailure_;
     std::unique_ptr<DownloadFile> file_;
     std::shared_ptr<HttpClient> client_;
     std::unique_ptr<void, EasyDeleter> easy_;

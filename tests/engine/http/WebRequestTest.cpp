@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -300,6 +301,21 @@ TEST_F(WebRequestTest, AFrameSteppedTaskWaitsForTheRequest) {
     ASSERT_TRUE(stepFramesUntil([&] { return !result.empty(); }));
     EXPECT_EQ(result, "Success");
     EXPECT_EQ(request->Text(), "12\n");
+}
+
+TEST_F(WebRequestTest, AFailureBeforeAnyTransferStillFinishesInTheNextPoll) {
+    // The target's folder is a file: the download cannot even start.
+    server.WriteFile("x.ab", "body");
+    fs::create_directories(out);
+    const fs::path blocker = out / "blocker";
+    { std::ofstream(blocker) << "file"; }
+    auto request = WebRequest::GetToFile(server.Url("/x.ab"), (blocker / "x.ab").string());
+    request->Send();
+    EXPECT_TRUE(request->StillRunning());  // a retry loop must wait a frame
+    HttpClient::Poll();
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Result(), WebRequestResult::DataProcessingError);
+    EXPECT_FALSE(request->Error().empty());
 }
 
 }  // namespace
