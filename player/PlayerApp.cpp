@@ -1,0 +1,163 @@
+#include "player/PlayerApp.h"
+
+#include <atomic>
+#include <csignal>
+#include <utility>
+
+#include "BranchSdkExtern/ChannelSettings.h"
+#include "ResManager/Config/ResConfig.h"
+#include "ResManager/Launcher/HotUpdate.h"
+#include "ResManager/Launcher/LauncherScene.h"
+#include "engine/android/sim/AppActivityClass.h"
+#include "engine/android/sim/PublisherNativeSdk.h"
+#include "engine/bundle/Bundle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Player.h"
+#include "engine/core/SceneCatalog.h"
+#include "engine/platform/Device.h"
+#include "player/ContentServer.h"
+#include "player/DemoContent.h"
+#include "player/DeviceProfileFile.h"
+#include "player/PlayerStartError.h"
+#include "player/RemoteAddress.h"
+#include "player/StreamLogSink.h"
+
+namespace gameplayer {
+
+namespace fs = std::filesystem;
+using engine::Log;
+
+namespace {
+
+std::atomic<bool> g_interrupted{false};
+
+extern "C" void OnInterrupt(int) { g_interrupted = true; }
+
+}  // namespace
+
+PlayerApp::PlayerApp(PlayerOptions options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err) {}
+
+PlayerApp::~PlayerApp() {
+    server_.reset();
+    if (sink_) Log::RemoveSink(sink_);
+}
+
+int PlayerApp::Run() {
+    try {
+        const Paths paths = ResolvePaths();
+        OpenLog();
+        PrepareDevice(paths);
+        if (!paths.server.empty()) ServeContent(paths.server);
+    } catch (const PlayerStartError& e) {
+        err_ << "player: " << e.what() << "\n";
+        return ExitCannotStart;
+    }
+    return Play();
+}
+
+PlayerApp::Paths PlayerApp::ResolvePaths() const {
+    Paths paths;
+    fs::path content = options_.content;
+    if (options_.demo) {
+        const auto demoContent = DemoContent::ContentDir();
+        if (!demoContent) throw PlayerStartError("this build has no demo content");
+        content = *demoContent;
+        if (!fs::is_directory(content)) throw PlayerStartError("the demo content " + content.string() + " is not built");
+    }
+    paths.profile = options_.profile;
+    if (paths.profile.empty() && options_.demo) paths.profile = DemoContent::ProfilePath().value_or("");
+    if (paths.profile.empty()) throw PlayerStartError("give a device profile (--profile) or --demo");
+    paths.server = options_.server.empty() && !content.empty() ? content / "server" : fs::path(options_.server);
+    paths.package = options_.package.empty() && !content.empty() ? content / "package" : fs::path(options_.package);
+    paths.work = options_.workDir.empty() ? fs::temp_directory_path() / "game-client-player" : fs::path(options_.workDir);
+    paths.work = fs::absolute(paths.work);
+    for (const auto* tree : {&paths.server, &paths.package})
+        if (!tree->empty() && !fs::is_directory(*tree))
+            throw PlayerStartError("the content folder " + tree->string() + " does not exist");
+    return paths;
+}
+
+void PlayerApp::OpenLog() {
+    sink_ = std::make_shared<StreamLogSink>(out_);
+    if (!options_.logFile.empty()) {
+        logFile_.open(options_.logFile, std::ios::binary | std::ios::trunc);
+        if (!logFile_) throw PlayerStartError("cannot write the log file " + options_.logFile);
+        sink_->AddStream(logFile_);
+    }
+    Log::AddSink(sink_);
+}
+
+void PlayerApp::PrepareDevice(const Paths& paths) {
+    auto profile = DeviceProfileFile::Read(paths.profile, paths.work);
+    if (!paths.package.empty()) profile["packagedDataDir"] = fs::absolute(paths.package).string();
+    engine::Device::LoadProfile(profile);
+    auto& device = engine::Device::Instance();
+    std::error_code error;
+    fs::create_directories(device.persistentDataDir, error);
+    if (error)
+        throw PlayerStartError("cannot make the persistent data folder " + device.persistentDataDir + ": " +
+                               error.message());
+    if (!fs::is_regular_file(ResModule::ResConfig::SettingsFilePath()))
+        throw PlayerStartError("no settings file " + ResModule::ResConfig::SettingsFilePath() +
+                               " in the packaged data: give --demo, --content or --package");
+    Log::Info("player: device profile " + paths.profile.string() + ", persistent data " + device.persistentDataDir +
+              ", packaged data " + device.packagedDataDir);
+
+    engine::PublisherNativeSdk::Install();
+    engine::AppActivityClass::InstallFromProfile(BranchSdkExtern::ChannelSettings::FromDevice().activityClassName);
+}
+
+void PlayerApp::ServeContent(const fs::path& serverTree) {
+    auto settings = ResModule::ResConfig::GetInstance();
+    const auto remote = RemoteAddress::Parse(settings->remoteUrl.value_or(""));
+    server_ = std::make_unique<ContentServer>(serverTree, remote.path);
+    settings->remoteUrl = server_->Origin() + remote.path;
+    Log::Info("player: serving " + serverTree.string() + " at " + *settings->remoteUrl);
+}
+
+int PlayerApp::Play() {
+    g_interrupted = false;
+    const auto previousInt = std::signal(SIGINT, OnInterrupt);
+    const auto previousTerm = std::signal(SIGTERM, OnInterrupt);
+    bool entered = false;
+    std::string active, reason;
+    {
+        engine::Player player(nullptr, options_.fps);
+        auto& scenes = player.Scenes();
+        ResModule::LauncherScene::Register();
+        scenes.LoadSceneAsync(ResModule::LauncherScene::SceneName);
+        for (;;) {
+            if (player.QuitRequested()) {
+                reason = "the app quit";
+                break;
+            }
+            if (g_interrupted) {
+                reason = "interrupted";
+                break;
+            }
+            if (options_.frames > 0 && player.FrameCount() >= options_.frames) {
+                reason = "frame limit reached";
+                break;
+            }
+            player.Run(1);
+            if (scenes.ActiveSceneName() != active) {
+                active = scenes.ActiveSceneName();
+                Log::Info("player: scene " + active);
+                entered = entered || active == ResModule::HotUpdate::EntryScene;
+            }
+        }
+        Log::Info("player: stopped after " + std::to_string(player.FrameCount()) + " frames in scene " + active +
+                  " (" + reason + ")");
+    }
+    engine::Bundle::UnloadAll(true);
+    std::signal(SIGINT, previousInt);
+    std::signal(SIGTERM, previousTerm);
+    if (!entered) {
+        Log::Error("player: the game's entry scene was not reached");
+        return ExitEndedBeforeGame;
+    }
+    return ExitEnteredGame;
+}
+
+}  // namespace gameplayer

@@ -1,0 +1,35 @@
+#include "player/PlayerCli.h"
+
+#include <CLI/CLI.hpp>
+
+#include "player/PlayerApp.h"
+#include "player/PlayerOptions.h"
+
+namespace gameplayer {
+
+int PlayerCli::Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CLI::App app{"Plays the launcher scene the way a phone would: the device profile sets up the simulated phone, "
+                 "the content's server tree is served on 127.0.0.1, and the run ends in the game's entry scene."};
+    PlayerOptions options;
+    app.add_flag("--demo", options.demo, "run the built-in demo content (and its profile unless --profile is given)");
+    app.add_option("--profile", options.profile, "device profile (JSON)")->check(CLI::ExistingFile);
+    auto* content = app.add_option("--content", options.content,
+                                   "folder with the packer's \"server\" and \"package\" trees")
+                        ->check(CLI::ExistingDirectory);
+    app.add_option("--server", options.server, "server tree to serve on 127.0.0.1")->check(CLI::ExistingDirectory);
+    app.add_option("--package", options.package, "packaged data directory")->check(CLI::ExistingDirectory);
+    app.add_option("--work", options.workDir, "folder of the profile's relative paths (default: a temporary one)");
+    app.add_option("--frames", options.frames, "stop after this many frames (0: no limit)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--fps", options.fps, "frames per second (0: as fast as possible)")->check(CLI::NonNegativeNumber);
+    app.add_option("--log-file", options.logFile, "also write the log to this file");
+    app.get_option("--demo")->excludes(content);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e, out, err);
+    }
+    return PlayerApp(options, out, err).Run();
+}
+
+}  // namespace gameplayer

@@ -1,0 +1,14 @@
+#pragma once
+#include <ostream>
+
+namespace gameplayer {
+
+// The command line of the player (see --help). Exit code 0 when the run reached
+// the game's entry scene, 1 when it ended before, 2 when it could not start, and
+// CLI11's codes for a bad command line.
+class PlayerCli {
+public:
+    static int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+};
+
+}  // namespace gameplayer

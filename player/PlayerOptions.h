@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace gameplayer {
+
+// What the command line asks of one run of the player. Empty texts are not given.
+struct PlayerOptions {
+    bool demo = false;        // the built-in demo content and, unless profile is given, its profile
+    std::string profile;      // device profile (JSON)
+    std::string content;      // a folder holding the packer's "server" and "package" trees
+    std::string server;       // server tree to serve on 127.0.0.1 (instead of content's)
+    std::string package;      // packaged data directory (instead of content's)
+    std::string workDir;      // where the profile's relative paths lead
+    int64_t frames = 0;       // frame limit; 0: none
+    double fps = 60;          // frame pacing; 0: as fast as possible
+    std::string logFile;      // also write the log here
+};
+
+}  // namespace gameplayer

@@ -1,0 +1,170 @@
+// End-to-end runs of the player executable on the demo content: the launcher scene
+// on a simulated phone, the packed server tree on a local HTTP server, the game's
+// code package, its entry scene and a login.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/e2e/PlayerProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Separator = "\xCE\xA0";  // "Π"
+
+class PlayerRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        work = fs::temp_directory_path() / ("player-e2e-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(work);
+        fs::create_directories(work);
+    }
+    void TearDown() override { fs::remove_all(work); }
+
+    // The player with these arguments, its work folder in this test's folder.
+    e2e::PlayerProcess::Outcome Play(std::vector<std::string> args) const {
+        args.insert(args.begin(), PLAYER_PATH);
+        args.insert(args.end(), {"--work", work.string()});
+        return e2e::PlayerProcess::Run(args);
+    }
+    // Frames paced a little faster than a phone's, with a limit far above a normal run.
+    static std::vector<std::string> Paced(std::vector<std::string> args) {
+        args.insert(args.end(), {"--fps", "200", "--frames", "20000"});
+        return args;
+    }
+
+    static nlohmann::json DemoProfile() { return nlohmann::json::parse(Read(DEMO_PROFILE_PATH)); }
+    std::string WriteProfile(const nlohmann::json& profile) const {
+        const auto path = work / "profile.json";
+        std::ofstream(path) << profile.dump(2);
+        return path.string();
+    }
+
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Where the line holding the fragment begins; npos when none does.
+    static size_t LineWith(const std::string& output, const std::string& fragment, size_t from = 0) {
+        const size_t at = output.find(fragment, from);
+        if (at == std::string::npos) return at;
+        const size_t lineStart = output.rfind('\n', at);
+        return lineStart == std::string::npos ? 0 : lineStart + 1;
+    }
+
+    fs::path work;
+};
+
+TEST_F(PlayerRunTest, DemoGoesFromTheLauncherToTheEntrySceneAndLogsIn) {
+    const fs::path logFile = work / "player.log";
+    const auto first = Play(Paced({"--demo", "--log-file", logFile.string()}));
+    ASSERT_FALSE(first.timedOut) << first.output;
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const std::string& out = first.output;
+
+    // In this order: the launcher, the entry scene, the game's login and its quit.
+    std::vector<std::string> steps{
+        "[INFO] player: scene Launcher",
+        "[INFO] player: scene EntryScene",
+        "[INFO] GameMain: welcome to the demo game",
+        "[INFO] GameMain: requesting a login",
+        "[INFO] GameMain: BridgeReceiveSDK 9000" + Separator + "<token>" + Separator + "p10001" + Separator + "10001" +
+            Separator + "DemoPlayer" + Separator + "66" + Separator + "1001" + Separator + "1001001" + Separator + "66\n",
+        "[INFO] GameMain: BridgeReceiveSDK 2003" + Separator + "\n",
+        "[INFO] GameMain: logged in, quitting",
+        "(the app quit)",
+    };
+    size_t at = 0;
+    for (const auto& step : steps) {
+        const size_t found = out.find(step, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << out;
+        at = found + 1;
+    }
+    EXPECT_EQ(out.find("demo-session-token"), std::string::npos) << "the login token reached the log";
+    EXPECT_EQ(LineWith(out, "[ERROR]"), std::string::npos) << out;
+    // The log file holds the same lines.
+    EXPECT_EQ(Read(logFile), out);
+
+    // The first run found no local state: it downloaded the two bundles that the
+    // package lacks and recorded the remote resource version.
+    const fs::path res = work / "persistent" / "res";
+    const fs::path remote = fs::path(DEMO_CONTENT_DIR) / "server" / "Online" / "Android" / "3";
+    EXPECT_EQ(Read(res / "resVer.txt"), "3");
+    const auto list = nlohmann::json::parse(Read(res / "abinfo.json"));
+    EXPECT_EQ(list, nlohmann::json::parse(Read(remote / "abinfo.json")));
+    for (const char* downloaded : {"entryscene", "hotupdateassembly0"}) {
+        EXPECT_EQ(Read(res / downloaded), Read(remote / downloaded)) << downloaded;
+        EXPECT_NE(LineWith(out, std::string("GET /demo-cdn/Online/Android/3/") + downloaded + " 200"), std::string::npos)
+            << downloaded;
+    }
+    EXPECT_FALSE(fs::exists(res / "demo" / "common")) << "a packaged bundle that did not change was downloaded";
+    // The publisher's native SDK was asked to initialise and to log in.
+    const std::string calls = Read(work / "android-calls.jsonl");
+    EXPECT_NE(calls.find("\"method\":\"init\""), std::string::npos);
+    EXPECT_NE(calls.find("\"method\":\"login\""), std::string::npos);
+
+    // The next start finds the versions equal: nothing is downloaded, and the game
+    // starts again.
+    const auto second = Play(Paced({"--demo"}));
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(LineWith(second.output, "[INFO] GameMain: logged in, quitting"), std::string::npos) << second.output;
+    EXPECT_EQ(second.output.find("GET /demo-cdn/Online/Android/3/"), std::string::npos) << second.output;
+    EXPECT_EQ(Read(res / "resVer.txt"), "3");
+}
+
+TEST_F(PlayerRunTest, PublisherInitialisationFailureEndsTheRunBeforeTheEntryScene) {
+    auto profile = DemoProfile();
+    profile["publisherSdk"]["failures"]["init"] = {{"code", "-1001"}, {"msg", "network unavailable"}};
+    const auto run = Play(Paced({"--profile", WriteProfile(profile), "--content", DEMO_CONTENT_DIR}));
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(LineWith(run.output, "[INFO] player: scene Launcher"), std::string::npos) << run.output;
+    EXPECT_EQ(LineWith(run.output, "player: scene EntryScene"), std::string::npos) << run.output;
+    EXPECT_NE(LineWith(run.output, "(the app quit)"), std::string::npos) << run.output;
+    EXPECT_NE(LineWith(run.output, "[ERROR] player: the game's entry scene was not reached"), std::string::npos)
+        << run.output;
+}
+
+TEST_F(PlayerRunTest, FrameLimitEndsTheRunBeforeTheEntryScene) {
+    const auto run = Play({"--demo", "--frames", "3"});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(LineWith(run.output, "[INFO] player: stopped after 3 frames in scene Launcher (frame limit reached)"),
+              std::string::npos)
+        << run.output;
+}
+
+TEST_F(PlayerRunTest, RunsThatCannotStart) {
+    std::ofstream(work / "broken.json") << "{ not json";
+    fs::create_directories(work / "empty-package");
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{}, 2, "give a device profile (--profile) or --demo"},
+        {{"--profile", (work / "broken.json").string()}, 2, "is not a JSON object"},
+        {{"--demo", "--package", (work / "empty-package").string()}, 2, "no settings file"},
+        {{"--profile", (work / "missing.json").string()}, 105, "File does not exist"},
+        {{"--demo", "--content", DEMO_CONTENT_DIR}, 108, "excludes"},
+    };
+    for (const auto& c : cases) {
+        const auto run = Play(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+}  // namespace
