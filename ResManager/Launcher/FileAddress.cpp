@@ -12,6 +12,8 @@ bool Unreserved(unsigned char c) {
 }  // namespace
 
 std::string FileAddress::For(std::string_view path) {
+    const size_t scheme = path.find("://");
+    if (scheme != std::string_view::npos && scheme > 0 && path.find('/') == scheme + 1) return std::string(path);
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string out = "file://";
     out.reserve(out.size() + path.size());

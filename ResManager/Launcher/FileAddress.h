@@ -8,7 +8,8 @@ namespace ResModule {
 class FileAddress {
 public:
     // "file://" and the absolute path, with every byte outside the unreserved
-    // characters and '/' percent-encoded.
+    // characters and '/' percent-encoded. A packaged data folder that is an address
+    // already (a web build's) is kept as it is.
     static std::string For(std::string_view path);
 };
 

@@ -64,6 +64,9 @@ TEST(LauncherFormatTest, PlaceholderZeroReceivesTheArgument) {
 TEST(FileAddressTest, PercentEncodesWhatAnAddressCannotHold) {
     EXPECT_EQ(FileAddress::For("/data/app/res/abinfo.json"), "file:///data/app/res/abinfo.json");
     EXPECT_EQ(FileAddress::For("/data/my app/res/a#1%"), "file:///data/my%20app/res/a%231%25");
+    EXPECT_EQ(FileAddress::For("http://127.0.0.1:80/package/res/abinfo.json"),
+              "http://127.0.0.1:80/package/res/abinfo.json");
+    EXPECT_EQ(FileAddress::For("/data/a://b"), "file:///data/a%3A//b");
 }
 
 class LocalBundleFilesTest : public ::testing::Test {
