@@ -228,6 +228,17 @@ TEST_F(HotUpdateFlowTest, VersionsDifferButOnlyEmptyBundlesChanged) {
     EXPECT_TRUE(LogEvents().empty());
 }
 
+// The label shows the remote version modulo 10000; the file holds all of it.
+TEST_F(HotUpdateFlowTest, VersionLabelSuffixKeepsTheLastFourDigits) {
+    auto description = Description();
+    description["resVersion"] = 123456;
+    Pack(description);
+    StartLauncher();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(LabelText("Canvas/VersionLabel"), "1.2.0.3456");
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "123456");
+}
+
 TEST_F(HotUpdateFlowTest, DeletesOnlyBundlesThatLeftTheListAndHaveAPersistentFile) {
     Pack(Description());
     auto local = RemoteList();
