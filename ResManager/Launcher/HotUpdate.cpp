@@ -45,19 +45,7 @@ HotUpdate::HotUpdate() {
 }
 
 HotUpdate::HotUpdate(const LauncherSceneRefs& refs) : HotUpdate() {
-    progress = refs.progress;
-    progressLabel = refs.progressLabel;
-    stateLabel = refs.stateLabel;
-    versionLabel = refs.versionLabel;
-    alertRoot = refs.alertRoot;
-    alertTitle = refs.alertTitle;
-    alertContent = refs.alertContent;
-    alertCancel = refs.alertCancel;
-    alertConfirm = refs.alertConfirm;
-    bg = refs.bg;
-    tipAnim = refs.tipAnim;
-    slider = refs.slider;
-    ani = refs.ani;
+    static_cast<LauncherSceneRefs&>(*this) = refs;
 }
 
 HotUpdate::~HotUpdate() = default;

@@ -29,7 +29,9 @@ namespace ResModule {
 // The members are spread over HotUpdate.cpp (hooks, state, alerts, message entry),
 // HotUpdateFlow.cpp (the start-up task) and HotUpdateSync.cpp (local bundle state,
 // synchronisation, downloads, progress). Main thread only.
-class HotUpdate : public engine::Behaviour {
+// The scene references (progress, labels, alert box, bg, tipAnim, slider, ani) come
+// from LauncherSceneRefs; every one is expected, a missing one is skipped.
+class HotUpdate : public engine::Behaviour, public LauncherSceneRefs {
 public:
     enum class State : int32_t {
         Undef = 0,
@@ -46,21 +48,6 @@ public:
     HotUpdate();
     explicit HotUpdate(const LauncherSceneRefs& refs);
     ~HotUpdate() override;
-
-    // ---- scene references (every one expected; a missing one is skipped) ----
-    engine::Slider* progress = nullptr;
-    engine::Text* progressLabel = nullptr;
-    engine::Text* stateLabel = nullptr;
-    engine::Text* versionLabel = nullptr;
-    engine::SceneObject* alertRoot = nullptr;
-    engine::Text* alertTitle = nullptr;
-    engine::Text* alertContent = nullptr;
-    engine::Text* alertCancel = nullptr;
-    engine::Text* alertConfirm = nullptr;
-    engine::SceneObject* bg = nullptr;
-    engine::SceneObject* tipAnim = nullptr;
-    engine::UiRect* slider = nullptr;
-    engine::SceneObject* ani = nullptr;
 
     // The localized text of a state; "" for Undef and unknown values.
     std::string StateLabel(State state) const;
