@@ -37,7 +37,32 @@ TEST_F(BadDescriptionTest, ClearMessageNonZeroExitAndNothingWritten) {
          "dependency cycle: common -> common"},
         {"name twice", [](json& d) { d["bundles"].push_back({{"name", "UI/Main"}}); }, "given twice"},
         {"code bundle name", [](json& d) { d["bundles"].push_back({{"name", "HotUpdateAssembly0"}}); },
-         "given twice"},
+         "begins with \"HotUpdateAssembly\""},
+        {"code bundle prefix in another case", [](json& d) { d["bundles"][2]["name"] = "hotupdateassembly0_ui"; },
+         "reserves for the code bundles"},
+        {"metadata bundle prefix", [](json& d) { d["bundles"][2]["name"] = "AotGenericAssembly_extra"; },
+         "begins with \"AOTGenericAssembly\""},
+        {"blank in a name", [](json& d) { d["bundles"][2]["name"] = "ui/my special"; }, "holds a blank"},
+        {"hash in a name", [](json& d) { d["bundles"][2]["name"] = "ui/special#1"; }, "holds \"#\""},
+        {"question mark in a name", [](json& d) { d["bundles"][2]["name"] = "ui/special?"; }, "holds \"?\""},
+        {"percent in a name", [](json& d) { d["bundles"][2]["name"] = "ui/100%"; }, "holds \"%\""},
+        {"long name part", [](json& d) { d["bundles"][2]["name"] = "ui/" + std::string(201, 'x'); },
+         "a part of 201 bytes; at most 200"},
+        {"unknown members with close matches",
+         [](json& d) {
+             d["bundels"] = json::array();
+             d["bundles"][0]["asets"] = json::array();
+             d["settings"]["remoteURI"] = "x";
+         },
+         "unknown members \"bundels\" (did you mean \"bundles\"?), \"bundles[0].asets\" (did you mean "
+         "\"assets\"?), \"settings.remoteURI\" (did you mean \"remoteUrl\"?)"},
+        {"unknown member without a match", [](json& d) { d["client"]["zzz"] = 1; }, "unknown member \"client.zzz\"\n"},
+        {"mixed bundle that is none", [](json& d) { d["mixBundles"] = {"ui/special", "ui/secial"}; },
+         "mixBundles names \"ui/secial\", which is no bundle"},
+        {"base address without a scheme", [](json& d) { d["settings"]["remoteUrl"] = "127.0.0.1:8080/game"; },
+         "must be an http:// or https:// address"},
+        {"file base address", [](json& d) { d["settings"]["remoteUrl"] = "file:///srv/game"; },
+         "must be an http:// or https:// address"},
         {"manifest name", [](json& d) { d["bundles"].push_back({{"name", "android.abmf"}}); }, "manifest"},
         {"reserved name", [](json& d) { d["bundles"].push_back({{"name", "abinfo.json"}}); }, "reserved"},
         {"folder of another", [](json& d) { d["bundles"].push_back({{"name", "ui"}}); }, "is a folder of"},
@@ -110,7 +135,30 @@ TEST_F(BadDescriptionTest, CommandLineFaults) {
     EXPECT_EQ(RunCli({path, "--server", server.string()}), 0) << lastErr;
     EXPECT_FALSE(fs::exists(server / "stale"));
     EXPECT_TRUE(fs::exists(server / "Online/Android/57/abinfo.json"));
-    EXPECT_NE(lastOut.find("7 bundles"), std::string::npos) << lastOut;
+    // The summary counts what the description gave and names only the tree written.
+    EXPECT_NE(lastOut.find("5 bundles and 1 code bundle (5 in the package)"), std::string::npos) << lastOut;
+    EXPECT_NE(lastOut.find("the server tree " + server.string() + " (Online)"), std::string::npos) << lastOut;
+    EXPECT_EQ(lastOut.find("package tree"), std::string::npos) << lastOut;
+    EXPECT_EQ(lastErr, "");
+
+    // A folder given as the description.
+    EXPECT_EQ(RunCli({(root / "src").string(), "--server", server.string()}), 1);
+    EXPECT_NE(lastErr.find("is a folder"), std::string::npos) << lastErr;
+}
+
+TEST_F(BadDescriptionTest, WarnsOfAMissingEntrySceneOrMetadataBundle) {
+    auto description = Description();
+    description["bundles"].erase(4);                                        // the metadata bundle
+    description["bundles"][3]["scenes"][0]["name"] = "Entryscene";          // misspelt
+    ASSERT_EQ(Pack(description), 0) << lastErr;
+    EXPECT_NE(lastErr.find("packer: warning: no bundle holds the scene \"EntryScene\""), std::string::npos) << lastErr;
+    EXPECT_NE(lastErr.find("packer: warning: no bundle \"aotgenericassembly\""), std::string::npos) << lastErr;
+
+    description = Description();
+    description["bundles"][3]["name"] = "scenes/entry";
+    ASSERT_EQ(Pack(description), 0) << lastErr;
+    EXPECT_NE(lastErr.find("whose name begins with \"entryscene\""), std::string::npos) << lastErr;
+    EXPECT_EQ(lastErr.find("aotgenericassembly"), std::string::npos) << lastErr;
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "tools/packer/DescriptionReader.h"
 
+#include "ResManager/Config/ClientInfo.h"
+#include "ResManager/Config/ResConfig.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/json/Json.h"
 #include "tools/packer/PackError.h"
+#include "tools/packer/UnknownMembers.h"
 
 namespace packer {
 
@@ -15,9 +18,28 @@ std::string WithoutQuotedText(std::string message) {
     return message;
 }
 
+// The reader skips members it does not know; a misspelt one would silently do nothing.
+void RefuseUnknownMembers(const std::string& text) {
+    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return;
+    std::vector<std::string> unknown;
+    UnknownMembers::Collect<PackDescription>(json, "", unknown);
+    if (const auto it = json.find("settings"); it != json.end())
+        UnknownMembers::Collect<ResModule::ResConfig>(*it, "settings", unknown);
+    if (const auto it = json.find("client"); it != json.end())
+        UnknownMembers::Collect<ClientInfo>(*it, "client", unknown);
+    if (unknown.empty()) return;
+    std::string list;
+    for (const auto& u : unknown) list += (list.empty() ? "" : ", ") + u;
+    throw PackError(std::string(unknown.size() == 1 ? "unknown member " : "unknown members ") + list);
+}
+
 }  // namespace
 
 PackDescription DescriptionReader::Read(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw PackError(path.string() + " is a folder: give the content description file (JSON) inside it");
     std::string text;
     if (!engine::AtomicFile::Read(path.string(), text))
         throw PackError("cannot read the content description " + path.string());
@@ -36,6 +58,7 @@ PackDescription DescriptionReader::Parse(const std::string& text) {
         throw PackError("malformed content description: " + WithoutQuotedText(e.what()));
     }
     if (!description) throw PackError("the content description is empty");
+    RefuseUnknownMembers(text);
     return *description;
 }
 

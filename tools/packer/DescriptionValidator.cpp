@@ -1,6 +1,7 @@
 #include "tools/packer/DescriptionValidator.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <regex>
@@ -41,6 +42,12 @@ void CheckSettings(const PackDescription& d) {
         throw PackError(std::string("settings: ") + e.what());
     }
     if (!config->remoteUrl || config->remoteUrl->empty()) throw PackError("settings.remoteUrl is missing");
+    // The app asks for every address below it over HTTP; a bare host or a file
+    // address would fail on every device.
+    static const std::regex addressForm("https?://[^/?#]+(/.*)?", std::regex::icase);
+    if (!std::regex_match(*config->remoteUrl, addressForm))
+        throw PackError("settings.remoteUrl must be an http:// or https:// address, such as "
+                        "\"http://127.0.0.1:8080/game\"; it is " + Quoted(*config->remoteUrl));
     if (config->remoteUrl->back() == ResModule::ResConfig::DirectorySeparator)
         throw PackError("settings.remoteUrl must not end with \"/\"");
     // The version is also a folder of the server tree: only digits and dots.
@@ -67,12 +74,27 @@ bool IsReservedFileName(const std::string& name) {
     return false;
 }
 
+// The start-up finds the code bundles and the metadata bundle by name prefix: a
+// bundle of the description with such a name would be taken for one of them.
+void CheckFixedRolePrefix(const std::string& name) {
+    if (name == DescriptionValidator::MetadataBundleName()) return;  // the metadata bundle itself
+    for (const char* prefix : {ResModule::ResConfig::HotUpdateAssemblyKey, ResModule::ResConfig::AOTGenericAssemblyKey})
+        if (StringCompareIgnoreCase::StartsWith(name, prefix))
+            throw PackError("bundle name " + Quoted(name) + " begins with " + Quoted(prefix) +
+                            " (letter case ignored), which the start-up reserves for the " +
+                            (std::string(prefix) == ResModule::ResConfig::HotUpdateAssemblyKey
+                                 ? "code bundles (give code packages in codeBundles)"
+                                 : "metadata bundle, named exactly \"" + DescriptionValidator::MetadataBundleName() +
+                                       "\""));
+}
+
 void CheckNames(const PackDescription& d, const std::string& manifest) {
     // Bundle names: unique ignoring case (the device's list ignores case, and so may
     // its file system), and none a folder of another.
     std::vector<std::string> names{manifest};
     for (const auto& b : d.bundles) {
         DescriptionValidator::CheckBundleName(b.name);
+        CheckFixedRolePrefix(b.name);
         if (IsReservedFileName(b.name)) throw PackError("bundle name " + Quoted(b.name) + " is a reserved file name");
         if (StringCompareIgnoreCase::AreEqual(b.name, manifest))
             throw PackError("bundle name " + Quoted(b.name) + " is the dependency manifest's, which the packer makes");
@@ -116,6 +138,14 @@ void CheckNames(const PackDescription& d, const std::string& manifest) {
                 throw PackError("code package name " + Quoted(p.name) + " holds a \",\", which separates the load order");
             if (p.file.empty()) throw PackError("code package " + Quoted(p.name) + " names no file");
         }
+    }
+}
+
+void CheckMixBundles(const PackDescription& d) {
+    for (const auto& mixed : d.mixBundles) {
+        const bool named = std::any_of(d.bundles.begin(), d.bundles.end(),
+                                       [&](const BundleDesc& b) { return b.name == mixed; });
+        if (!named) throw PackError("mixBundles names " + Quoted(mixed) + ", which is no bundle of the description");
     }
 }
 
@@ -168,6 +198,14 @@ void DescriptionValidator::CheckBundleName(const std::string& name) {
         if (c == '\\') throw PackError("bundle name " + Quoted(name) + " holds a backslash");
         if (u < 0x20 || u == 0x7F) throw PackError("bundle name " + Quoted(name) + " holds a control character");
     }
+    // The app puts the name into an address as it is.
+    for (const char c : name) {
+        if (std::isspace(static_cast<unsigned char>(c)) || c == '#' || c == '?' || c == '%')
+            throw PackError("bundle name " + Quoted(name) + " holds " +
+                            (c == ' ' ? std::string("a blank") : Quoted(std::string(1, c))) +
+                            ", which the app cannot put into an address; use letters, digits, \"-\", \"_\", "
+                            "\".\" and \"/\"");
+    }
     size_t start = 0;
     for (;;) {
         const size_t end = name.find('/', start);
@@ -175,6 +213,10 @@ void DescriptionValidator::CheckBundleName(const std::string& name) {
         if (segment == "..") throw PackError("bundle name " + Quoted(name) + " holds \"..\"");
         if (segment.empty() || segment == ".")
             throw PackError("bundle name " + Quoted(name) + " has an empty or \".\" folder");
+        if (segment.size() > MaxNamePartBytes)
+            throw PackError("bundle name " + Quoted(name.substr(0, 40) + "...") + " has a part of " +
+                            std::to_string(segment.size()) + " bytes; at most " + std::to_string(MaxNamePartBytes) +
+                            " bytes between two \"/\"");
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -195,7 +237,36 @@ void DescriptionValidator::Check(const PackDescription& d) {
     CheckSettings(d);
     CheckClient(d);
     CheckNames(d, ManifestBundleName(d));
+    CheckMixBundles(d);
     CheckDependencies(d);
+}
+
+std::vector<std::string> DescriptionValidator::Warnings(const PackDescription& d) {
+    using ResModule::ResConfig;
+    std::vector<std::string> warnings;
+    // The start-up looks the entry scene's bundle up by the scene name in lower case.
+    const std::string entryScene = "EntryScene";
+    const BundleDesc* holder = nullptr;
+    for (const auto& b : d.bundles)
+        for (const auto& s : b.scenes)
+            if (s.name == entryScene) holder = &b;
+    if (!holder)
+        warnings.push_back("no bundle holds the scene \"EntryScene\", which the start-up enters last");
+    else if (!holder->name.starts_with("entryscene"))
+        warnings.push_back("the scene \"EntryScene\" is in bundle " + Quoted(holder->name) +
+                           ", but the start-up looks for it in a bundle whose name begins with \"entryscene\"");
+    const std::string metadata = MetadataBundleName();
+    const bool hasMetadata = std::any_of(d.bundles.begin(), d.bundles.end(),
+                                         [&](const BundleDesc& b) { return b.name == metadata; });
+    if (!hasMetadata)
+        warnings.push_back("no bundle " + Quoted(metadata) + " with the supplementary metadata images");
+    return warnings;
+}
+
+std::string DescriptionValidator::MetadataBundleName() {
+    std::string name = ResModule::ResConfig::AOTGenericAssemblyKey;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
 }
 
 }  // namespace packer

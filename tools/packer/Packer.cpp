@@ -172,9 +172,12 @@ Packer::Summary Packer::Run(const PackDescription& d, const fs::path& baseDir, c
     const bool review = client && client->Tishen;
 
     Summary summary;
-    summary.bundleCount = bundles.size();
+    summary.bundleCount = d.bundles.size();
+    summary.codeBundleCount = d.codeBundles.size();
     summary.resourceTree = review ? ResConfig::AuditPath : ResConfig::OnlinePath;
-    for (const auto& b : bundles) summary.packagedCount += b.packaged ? 1 : 0;
+    // The first stored bundle is the manifest, which the packer adds.
+    for (size_t i = 1; i < bundles.size(); ++i) summary.packagedCount += bundles[i].packaged ? 1 : 0;
+    summary.warnings = DescriptionValidator::Warnings(d);
 
     std::unique_ptr<StagedDirectory> server, package;
     if (outputs.server) {

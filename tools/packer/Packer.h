@@ -18,8 +18,10 @@ namespace packer {
 class Packer {
 public:
     struct Summary {
-        size_t bundleCount = 0;  // the manifest bundle included
-        size_t packagedCount = 0;
+        size_t bundleCount = 0;      // the described bundles
+        size_t codeBundleCount = 0;  // the code-package bundles
+        size_t packagedCount = 0;    // of both, the ones in the package tree
+        std::vector<std::string> warnings;
         std::string resourceTree;  // "Online" or "Audit"
     };
 

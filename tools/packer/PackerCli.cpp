@@ -11,6 +11,14 @@
 
 namespace packer {
 
+namespace {
+
+std::string Counted(size_t count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
 int PackerCli::Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"Builds the bundles of a content description in their stored forms, with the server tree "
                  "and the app package tree that the launcher reads."};
@@ -32,8 +40,14 @@ int PackerCli::Run(int argc, const char* const* argv, std::ostream& out, std::os
         if (!package.empty()) outputs.package = package;
         const auto baseDir = std::filesystem::absolute(path).parent_path();
         const auto summary = Packer::Run(parsed, baseDir, outputs);
-        out << "packer: " << summary.bundleCount << " bundles (" << summary.packagedCount << " packaged), resource version "
-            << parsed.resVersion.value_or(0) << " in the " << summary.resourceTree << " tree\n";
+        for (const auto& warning : summary.warnings) err << "packer: warning: " << warning << "\n";
+        out << "packer: " << Counted(summary.bundleCount, "bundle") << " and "
+            << Counted(summary.codeBundleCount, "code bundle") << " (" << summary.packagedCount
+            << " in the package), resource version " << parsed.resVersion.value_or(0) << "; wrote ";
+        if (outputs.server) out << "the server tree " << outputs.server->string() << " (" << summary.resourceTree << ")";
+        if (outputs.server && outputs.package) out << " and ";
+        if (outputs.package) out << "the package tree " << outputs.package->string();
+        out << "\n";
         return 0;
     } catch (const PackError& e) {
         err << "packer: " << e.what() << "\n";
