@@ -18,6 +18,9 @@
 #include "player/ContentServer.h"
 #include "player/DemoContent.h"
 #include "player/DeviceProfileFile.h"
+#include "player/FoldingLogSink.h"
+#include "player/RunMonitor.h"
+#include "player/WorkFolder.h"
 #include "player/PlayerStartError.h"
 #include "player/RemoteAddress.h"
 #include "player/StreamLogSink.h"
@@ -36,17 +39,20 @@ extern "C" void OnInterrupt(int) { g_interrupted = true; }
 }  // namespace
 
 PlayerApp::PlayerApp(PlayerOptions options, std::ostream& out, std::ostream& err)
-    : options_(std::move(options)), out_(out), err_(err) {}
+    : options_(std::move(options)), out_(out), err_(err), clock_(std::make_shared<engine::RealClock>()) {}
 
 PlayerApp::~PlayerApp() {
     server_.reset();
     if (sink_) Log::RemoveSink(sink_);
+    if (fileSink_) Log::RemoveSink(fileSink_);
 }
 
 int PlayerApp::Run() {
     try {
         const Paths paths = ResolvePaths();
+        if (options_.fresh) EmptyWorkFolder(paths);
         OpenLog();
+        Log::Info("player: work folder " + paths.work.string() + (options_.fresh ? " (emptied)" : ""));
         PrepareDevice(paths);
         if (!paths.server.empty()) ServeContent(paths.server);
     } catch (const PlayerStartError& e) {
@@ -70,7 +76,8 @@ PlayerApp::Paths PlayerApp::ResolvePaths() const {
     if (paths.profile.empty()) throw PlayerStartError("give a device profile (--profile) or --demo");
     paths.server = options_.server.empty() && !content.empty() ? content / "server" : fs::path(options_.server);
     paths.package = options_.package.empty() && !content.empty() ? content / "package" : fs::path(options_.package);
-    paths.work = options_.workDir.empty() ? fs::temp_directory_path() / "game-client-player" : fs::path(options_.workDir);
+    const fs::path named = !content.empty() ? content : !paths.package.empty() ? paths.package : paths.server;
+    paths.work = options_.workDir.empty() ? WorkFolder::DefaultFor(named, options_.demo) : fs::path(options_.workDir);
     paths.work = fs::absolute(paths.work);
     for (const auto* tree : {&paths.server, &paths.package})
         if (!tree->empty() && !fs::is_directory(*tree))
@@ -78,12 +85,22 @@ PlayerApp::Paths PlayerApp::ResolvePaths() const {
     return paths;
 }
 
+void PlayerApp::EmptyWorkFolder(const Paths& paths) const {
+    for (const auto* input : {&paths.profile, &paths.server, &paths.package})
+        if (!input->empty() && WorkFolder::Holds(paths.work, *input))
+            throw PlayerStartError("--fresh would empty the work folder " + paths.work.string() + ", which holds " +
+                                   input->string());
+    std::string error;
+    if (!WorkFolder::Empty(paths.work, error)) throw PlayerStartError(error);
+}
+
 void PlayerApp::OpenLog() {
-    sink_ = std::make_shared<StreamLogSink>(out_);
+    sink_ = std::make_shared<FoldingLogSink>(out_, clock_);
     if (!options_.logFile.empty()) {
         logFile_.open(options_.logFile, std::ios::binary | std::ios::trunc);
         if (!logFile_) throw PlayerStartError("cannot write the log file " + options_.logFile);
-        sink_->AddStream(logFile_);
+        fileSink_ = std::make_shared<StreamLogSink>(logFile_);
+        Log::AddSink(fileSink_);
     }
     Log::AddSink(sink_);
 }
@@ -121,9 +138,10 @@ int PlayerApp::Play() {
     const auto previousInt = std::signal(SIGINT, OnInterrupt);
     const auto previousTerm = std::signal(SIGTERM, OnInterrupt);
     bool entered = false;
-    std::string active, reason;
+    std::string active, reason, closing;
     {
-        engine::Player player(nullptr, options_.fps);
+        RunMonitor monitor(options_.timeoutSeconds, options_.verbose);
+        engine::Player player(clock_, options_.fps);
         auto& scenes = player.Scenes();
         ResModule::LauncherScene::Register();
         scenes.LoadSceneAsync(ResModule::LauncherScene::SceneName);
@@ -146,6 +164,13 @@ int PlayerApp::Play() {
                 Log::Info("player: scene " + active);
                 entered = entered || active == ResModule::HotUpdate::EntryScene;
             }
+            sink_->Tick();
+            if (entered) continue;
+            if (auto end = monitor.AfterFrame(player.RealTime(), active)) {
+                reason = end->reason;
+                closing = end->line;
+                break;
+            }
         }
         Log::Info("player: stopped after " + std::to_string(player.FrameCount()) + " frames in scene " + active +
                   " (" + reason + ")");
@@ -154,9 +179,11 @@ int PlayerApp::Play() {
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
     if (!entered) {
-        Log::Error("player: the game's entry scene was not reached");
+        Log::Error(closing.empty() ? "player: the game's entry scene was not reached" : closing);
+        sink_->Flush();
         return ExitEndedBeforeGame;
     }
+    sink_->Flush();
     return ExitEnteredGame;
 }
 

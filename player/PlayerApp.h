@@ -4,11 +4,13 @@
 #include <memory>
 #include <ostream>
 
+#include "engine/core/RealClock.h"
 #include "player/PlayerOptions.h"
 
 namespace gameplayer {
 
 class ContentServer;
+class FoldingLogSink;
 class StreamLogSink;
 
 // One run of the player: sets up the simulated phone from the device profile, serves
@@ -35,6 +37,8 @@ private:
     };
 
     Paths ResolvePaths() const;
+    // Empties the work folder (--fresh); refuses when it holds an input of the run.
+    void EmptyWorkFolder(const Paths& paths) const;
     void OpenLog();
     void PrepareDevice(const Paths& paths);
     void ServeContent(const std::filesystem::path& serverTree);
@@ -44,7 +48,9 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::ofstream logFile_;
-    std::shared_ptr<StreamLogSink> sink_;
+    std::shared_ptr<engine::RealClock> clock_;
+    std::shared_ptr<FoldingLogSink> sink_;  // the terminal: repeats folded
+    std::shared_ptr<StreamLogSink> fileSink_;  // the log file: every line
     std::unique_ptr<ContentServer> server_;
 };
 

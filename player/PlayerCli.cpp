@@ -18,7 +18,15 @@ int PlayerCli::Run(int argc, const char* const* argv, std::ostream& out, std::os
                         ->check(CLI::ExistingDirectory);
     app.add_option("--server", options.server, "server tree to serve on 127.0.0.1")->check(CLI::ExistingDirectory);
     app.add_option("--package", options.package, "packaged data directory")->check(CLI::ExistingDirectory);
-    app.add_option("--work", options.workDir, "folder of the profile's relative paths (default: a temporary one)");
+    app.add_option("--work", options.workDir,
+                   "folder of the profile's relative paths, kept between runs (default: one folder per content "
+                   "under the temporary directory, named after the content's folder; the first log line names it)");
+    app.add_flag("--fresh", options.fresh, "empty the work folder before the run, as on a new phone");
+    app.add_option("--timeout", options.timeoutSeconds,
+                   "end a run that has not reached the entry scene after SECONDS with exit code 1, naming the last "
+                   "failure")
+        ->check(CLI::PositiveNumber);
+    app.add_flag("--verbose", options.verbose, "log one line per HTTP request: address, status, bytes, time");
     app.add_option("--frames", options.frames, "stop after this many frames (0: no limit)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--fps", options.fps, "frames per second (0: as fast as possible)")->check(CLI::NonNegativeNumber);
@@ -27,7 +35,9 @@ int PlayerCli::Run(int argc, const char* const* argv, std::ostream& out, std::os
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e, out, err);
+        // --help and --version end well; a mistake ends as a run that could not start.
+        const int code = app.exit(e, out, err);
+        return code == 0 ? 0 : PlayerApp::ExitCannotStart;
     }
     return PlayerApp(options, out, err).Run();
 }

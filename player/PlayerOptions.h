@@ -15,6 +15,9 @@ struct PlayerOptions {
     int64_t frames = 0;       // frame limit; 0: none
     double fps = 60;          // frame pacing; 0: as fast as possible
     std::string logFile;      // also write the log here
+    double timeoutSeconds = 0;  // end a run that has not entered the game by then; 0: never
+    bool verbose = false;       // one log line per HTTP request
+    bool fresh = false;         // empty the work folder first
 };
 
 }  // namespace gameplayer

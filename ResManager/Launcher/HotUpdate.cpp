@@ -86,7 +86,7 @@ void HotUpdate::CurState(State value) {
     if (stateLabel) stateLabel->SetValue(StateLabel(value));
 }
 
-void HotUpdate::OnHotUpdateCompleted() { ResManager::Inst().LoadSceneAsync(EntryScene, nullptr); }
+void HotUpdate::OnHotUpdateCompleted() { entrySceneLoad_ = ResManager::Inst().LoadSceneAsync(EntryScene, nullptr); }
 
 void HotUpdate::OnClickAlertCancel() { engine::Device::Instance().Quit(); }
 

@@ -10,10 +10,12 @@
 #include "ResManager/Bundles/ABInfoDict.h"
 #include "ResManager/Launcher/LauncherSceneRefs.h"
 #include "ResManager/Launcher/LauncherSettings.h"
+#include "ResManager/Manager/AsyncLoadHandler.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Task.h"
 
 namespace engine {
+class SceneLoadOperation;
 class WebRequest;
 }
 
@@ -53,6 +55,13 @@ public:
     std::string StateLabel(State state) const;
     // Loads the entry scene through the resource manager.
     void OnHotUpdateCompleted();
+    // The entry scene's load once it has been requested (none before), so that the
+    // host can tell a start that failed at the last step.
+    const std::shared_ptr<AsyncLoadHandler<engine::SceneLoadOperation>>& EntrySceneLoad() const {
+        return entrySceneLoad_;
+    }
+    // True once the start-up stopped at the forced app-update alert.
+    bool ForcedUpdateAlertOpened() const { return forcedUpdateAlertOpened_; }
     State CurState() const { return _state; }
     // A new value is stored and shown on the state label; the same value does nothing.
     void CurState(State value);
@@ -116,6 +125,8 @@ private:
     std::shared_ptr<const ABInfoDict> remoteList_;
     int32_t localResVersion_ = 0;
     bool preInitCompleted_ = false;
+    std::shared_ptr<AsyncLoadHandler<engine::SceneLoadOperation>> entrySceneLoad_;
+    bool forcedUpdateAlertOpened_ = false;
     LauncherSettings settings_ = LauncherSettings::FromDevice();
 };
 

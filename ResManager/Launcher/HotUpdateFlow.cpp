@@ -193,6 +193,7 @@ void HotUpdate::CheckDownAddress(const engine::WebRequest& request) {
 }
 
 void HotUpdate::OpenDownAlert() {
+    forcedUpdateAlertOpened_ = true;
     alertConfirmEvent = [this] { ShowUpdateTip(); };
     SetShown(alertRoot, true);
     const auto config = ResConfig::GetInstance();

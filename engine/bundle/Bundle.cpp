@@ -124,16 +124,20 @@ std::shared_ptr<Bundle> Bundle::Read(std::unique_ptr<BundleStreamReader> reader,
         return nullptr;
     }
     BundleHeader header;
-    if (!reader->ReadAt(0, BundleFormat::HeaderSize, bytes, error) || !BundleCodec::DecodeHeader(bytes, header, error))
+    // A header or table that makes no sense is most often a file read in the wrong
+    // stored form: the reader's filler length and unscrambling come from the password.
+    const auto wrongForm = [&error](std::string what) {
+        error = std::move(what) + "; the content may have been packed with another password or stored form";
         return nullptr;
-    if (header.tocOffset < BundleFormat::HeaderSize || !reader->Contains(header.tocOffset, header.tocLength)) {
-        error = "table of contents lies outside the file";
-        return nullptr;
-    }
+    };
+    if (!reader->ReadAt(0, BundleFormat::HeaderSize, bytes, error)) return nullptr;
+    if (!BundleCodec::DecodeHeader(bytes, header, error)) return wrongForm(error);
+    if (header.tocOffset < BundleFormat::HeaderSize || !reader->Contains(header.tocOffset, header.tocLength))
+        return wrongForm("table of contents lies outside the file");
     if (!reader->ReadAt(header.tocOffset, header.tocLength, bytes, error)) return nullptr;
     std::string name;
     std::vector<BundleTocEntry> entries;
-    if (!BundleCodec::DecodeToc(bytes, header.entryCount, name, entries, error)) return nullptr;
+    if (!BundleCodec::DecodeToc(bytes, header.entryCount, name, entries, error)) return wrongForm(error);
     for (const auto& e : entries) {
         if (!reader->Contains(e.offset, e.length)) {
             error = "entry '" + e.name + "' lies outside the file";

@@ -56,6 +56,7 @@ WebRequest::~WebRequest() {
 WebRequest& WebRequest::Send() {
     if (sent_) return *this;
     sent_ = true;
+    sentAt_ = std::chrono::steady_clock::now();
     client_ = HttpClient::Shared();
     client_->Register(id_, *this);
     if (!pendingFailure_) {
@@ -201,10 +202,27 @@ void WebRequest::SetCompletionCallback(Callback callback) {
     callback_ = std::move(callback);
 }
 
+std::function<void(const WebRequest&)>& WebRequest::FinishObserver() {
+    static std::function<void(const WebRequest&)> observer;
+    return observer;
+}
+
+void WebRequest::SetFinishObserver(std::function<void(const WebRequest&)> observer) {
+    FinishObserver() = std::move(observer);
+}
+
+double WebRequest::ElapsedSeconds() const {
+    if (!sent_) return 0;
+    const auto end = notified_ ? doneAt_ : std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(end - sentAt_).count();
+}
+
 void WebRequest::RunCallback() {
     if (notified_) return;
     if (pendingFailure_ && !IsDone()) Fail(pendingFailure_->first, pendingFailure_->second);
     notified_ = true;
+    doneAt_ = std::chrono::steady_clock::now();
+    if (const auto& observer = FinishObserver()) observer(*this);
     // The callback may release this request: nothing of it is touched afterwards.
     Callback callback = std::move(callback_);
     if (callback) callback(*this);

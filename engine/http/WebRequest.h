@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -51,6 +52,11 @@ public:
 
     // Runs once, in the poll that finishes the request (at once when set after that).
     void SetCompletionCallback(Callback callback);
+    // Sees every request as it finishes, before its own callback (the player's
+    // request log); none by default. Main thread only.
+    static void SetFinishObserver(std::function<void(const WebRequest&)> observer);
+    // Seconds from Send to the end of the transfer (0 before it is sent).
+    double ElapsedSeconds() const;
 
     WebRequestResult Result() const { return result_; }
     bool Succeeded() const { return result_ == WebRequestResult::Success; }
@@ -80,6 +86,7 @@ private:
     void Complete(int curlCode);
     void Fail(WebRequestResult result, std::string error);
     void RunCallback();
+    static std::function<void(const WebRequest&)>& FinishObserver();
     std::string CurlError(int curlCode) const;
     std::string LengthMismatch() const;
     void ReadAnnouncedLength();
@@ -102,6 +109,7 @@ private:
     long responseCode_ = 0;
     std::uint64_t received_ = 0;
     std::int64_t announced_ = -1;
+    std::chrono::steady_clock::time_point sentAt_{}, doneAt_{};
     bool sent_ = false;
     bool bodyStarted_ = false;
     bool errorAnswer_ = false;

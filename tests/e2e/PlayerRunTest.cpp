@@ -155,10 +155,13 @@ TEST_F(PlayerRunTest, RunsThatCannotStart) {
     };
     const std::vector<Case> cases{
         {{}, 2, "give a device profile (--profile) or --demo"},
-        {{"--profile", (work / "broken.json").string()}, 2, "is not a JSON object"},
+        {{"--profile", (work / "broken.json").string()}, 2, "is not valid JSON: parse error at line 1, column 4"},
         {{"--demo", "--package", (work / "empty-package").string()}, 2, "no settings file"},
-        {{"--profile", (work / "missing.json").string()}, 105, "File does not exist"},
-        {{"--demo", "--content", DEMO_CONTENT_DIR}, 108, "excludes"},
+        // Command-line mistakes: CLI11's message, and the code of a run that could not start.
+        {{"--profile", (work / "missing.json").string()}, 2, "File does not exist"},
+        {{"--demo", "--content", DEMO_CONTENT_DIR}, 2, "excludes"},
+        {{"--demo", "--timeout", "soon"}, 2, "--timeout"},
+        {{"--demo", "--no-such-option"}, 2, "--no-such-option"},
     };
     for (const auto& c : cases) {
         const auto run = Play(c.args);

@@ -61,19 +61,20 @@ TEST_F(BundleDamageTest, DamagedHeaderOrTableFailsTheOpen) {
     struct Case {
         const char* what;
         std::function<void(Bytes&)> damage;
+        bool formHint = false;  // the header or table makes no sense: another password or stored form?
     };
     const std::vector<Case> cases = {
         {"empty file", [](Bytes& b) { b.clear(); }},
         {"truncated header", [](Bytes& b) { b.resize(20); }},
-        {"wrong magic", [](Bytes& b) { b[0] = 'X'; }},
-        {"unknown version", [](Bytes& b) { PutU32(b, 4, 2); }},
-        {"table past the end", [&](Bytes& b) { PutU64(b, 8, size); }},
-        {"table inside the header", [](Bytes& b) { PutU64(b, 8, 0); }},
-        {"huge table length", [](Bytes& b) { PutU64(b, 16, ~0ull); }},
-        {"huge entry count", [](Bytes& b) { PutU32(b, 24, 0xFFFFFFFFu); }},
-        {"one entry too many", [&](Bytes& b) { PutU32(b, 24, layout.header.entryCount + 1); }},
-        {"huge bundle name length", [&](Bytes& b) { PutU32(b, layout.header.tocOffset, 0xFFFFFFF0u); }},
-        {"unknown entry kind", [&](Bytes& b) { b[layout.kindAt[0]] = 9; }},
+        {"wrong magic", [](Bytes& b) { b[0] = 'X'; }, true},
+        {"unknown version", [](Bytes& b) { PutU32(b, 4, 2); }, true},
+        {"table past the end", [&](Bytes& b) { PutU64(b, 8, size); }, true},
+        {"table inside the header", [](Bytes& b) { PutU64(b, 8, 0); }, true},
+        {"huge table length", [](Bytes& b) { PutU64(b, 16, ~0ull); }, true},
+        {"huge entry count", [](Bytes& b) { PutU32(b, 24, 0xFFFFFFFFu); }, true},
+        {"one entry too many", [&](Bytes& b) { PutU32(b, 24, layout.header.entryCount + 1); }, true},
+        {"huge bundle name length", [&](Bytes& b) { PutU32(b, layout.header.tocOffset, 0xFFFFFFF0u); }, true},
+        {"unknown entry kind", [&](Bytes& b) { b[layout.kindAt[0]] = 9; }, true},
         {"entry offset past the end", [&](Bytes& b) { PutU64(b, layout.offsetAt[0], size); }},
         {"entry length wrapping around", [&](Bytes& b) { PutU64(b, layout.offsetAt[1] + 8, ~0ull); }},
         {"entry one byte too long", [&](Bytes& b) { PutU64(b, layout.offsetAt[3] + 8, manifest.length + 1); }},
@@ -86,6 +87,8 @@ TEST_F(BundleDamageTest, DamagedHeaderOrTableFailsTheOpen) {
         logs.Clear();
         EXPECT_FALSE(OpenBytes(damaged)) << c.what;
         EXPECT_TRUE(logs.HasFragment(LogLevel::Error, "Bundle could not be opened from stream")) << c.what;
+        EXPECT_EQ(logs.HasFragment(LogLevel::Error, "packed with another password or stored form"), c.formHint)
+            << c.what;
     }
     EXPECT_TRUE(Bundle::LoadedBundles().empty());
 }
