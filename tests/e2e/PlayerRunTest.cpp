@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/e2e/PlayerProcess.h"
+#include "tests/e2e/RunFixture.h"
 
 namespace {
 
@@ -20,52 +21,7 @@ namespace fs = std::filesystem;
 
 const std::string Separator = "\xCE\xA0";  // "Π"
 
-class PlayerRunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        work = fs::temp_directory_path() / ("player-e2e-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(work);
-        fs::create_directories(work);
-    }
-    void TearDown() override { fs::remove_all(work); }
-
-    // The player with these arguments, its work folder in this test's folder.
-    e2e::PlayerProcess::Outcome Play(std::vector<std::string> args) const {
-        args.insert(args.begin(), PLAYER_PATH);
-        args.insert(args.end(), {"--work", work.string()});
-        return e2e::PlayerProcess::Run(args);
-    }
-    // Frames paced a little faster than a phone's, with a limit far above a normal run.
-    static std::vector<std::string> Paced(std::vector<std::string> args) {
-        args.insert(args.end(), {"--fps", "200", "--frames", "20000"});
-        return args;
-    }
-
-    static nlohmann::json DemoProfile() { return nlohmann::json::parse(Read(DEMO_PROFILE_PATH)); }
-    std::string WriteProfile(const nlohmann::json& profile) const {
-        const auto path = work / "profile.json";
-        std::ofstream(path) << profile.dump(2);
-        return path.string();
-    }
-
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    // Where the line holding the fragment begins; npos when none does.
-    static size_t LineWith(const std::string& output, const std::string& fragment, size_t from = 0) {
-        const size_t at = output.find(fragment, from);
-        if (at == std::string::npos) return at;
-        const size_t lineStart = output.rfind('\n', at);
-        return lineStart == std::string::npos ? 0 : lineStart + 1;
-    }
-
-    fs::path work;
-};
+class PlayerRunTest : public e2e::RunFixture {};
 
 TEST_F(PlayerRunTest, DemoGoesFromTheLauncherToTheEntrySceneAndLogsIn) {
     const fs::path logFile = work / "player.log";
