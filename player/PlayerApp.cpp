@@ -43,7 +43,10 @@ PlayerApp::PlayerApp(PlayerOptions options, std::ostream& out, std::ostream& err
 
 PlayerApp::~PlayerApp() {
     server_.reset();
-    if (sink_) Log::RemoveSink(sink_);
+    if (sink_) {
+        sink_->Flush();  // a count or lines still held back
+        Log::RemoveSink(sink_);
+    }
     if (fileSink_) Log::RemoveSink(fileSink_);
 }
 
@@ -180,10 +183,8 @@ int PlayerApp::Play() {
     std::signal(SIGTERM, previousTerm);
     if (!entered) {
         Log::Error(closing.empty() ? "player: the game's entry scene was not reached" : closing);
-        sink_->Flush();
         return ExitEndedBeforeGame;
     }
-    sink_->Flush();
     return ExitEnteredGame;
 }
 
