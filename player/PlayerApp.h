@@ -16,7 +16,8 @@ class StreamLogSink;
 // One run of the player: sets up the simulated phone from the device profile, serves
 // the content's server tree on 127.0.0.1 and points the settings' remote base
 // address at it, opens the launcher scene and runs frames until the app quits, the
-// frame limit is reached or the process is interrupted.
+// frame limit is reached, the process is interrupted, or the run cannot go on (its
+// entry scene failed to load, or its time-out passed; see RunMonitor).
 class PlayerApp {
 public:
     static constexpr int ExitEnteredGame = 0;

@@ -25,6 +25,7 @@ int PlayerCli::Run(int argc, const char* const* argv, std::ostream& out, std::os
     app.add_option("--timeout", options.timeoutSeconds,
                    "end a run that has not reached the entry scene after SECONDS with exit code 1, naming the last "
                    "failure")
+        ->type_name("SECONDS")
         ->check(CLI::PositiveNumber);
     app.add_flag("--verbose", options.verbose, "log one line per HTTP request: address, status, bytes, time");
     app.add_option("--frames", options.frames, "stop after this many frames (0: no limit)")
