@@ -1,6 +1,7 @@
 #include "player/RunMonitor.h"
 
 #include <cstdio>
+#include <deque>
 
 #include "ResManager/Launcher/HotUpdate.h"
 #include "ResManager/Launcher/LauncherScene.h"
@@ -11,26 +12,36 @@
 
 namespace gameplayer {
 
-// Keeps the error lines of the log, in order (from any thread).
+// Keeps the latest error lines of the log, numbered from the first (from any thread).
 class RunMonitor::ErrorSink : public engine::LogSink {
 public:
+    static constexpr size_t Kept = 256;
+
     void Write(engine::LogLevel level, const std::string& text) override {
         if (level != engine::LogLevel::Error) return;
         std::lock_guard lock(mutex_);
         lines_.push_back(text);
+        if (lines_.size() > Kept) {
+            lines_.pop_front();
+            ++dropped_;
+        }
     }
-    std::vector<std::string> Lines() {
+    // The lines from number `from` on that are still kept.
+    std::vector<std::string> Since(size_t from) {
         std::lock_guard lock(mutex_);
-        return lines_;
+        const size_t start = from > dropped_ ? from - dropped_ : 0;
+        if (start >= lines_.size()) return {};
+        return {lines_.begin() + static_cast<std::ptrdiff_t>(start), lines_.end()};
     }
     size_t Count() {
         std::lock_guard lock(mutex_);
-        return lines_.size();
+        return dropped_ + lines_.size();
     }
 
 private:
     std::mutex mutex_;
-    std::vector<std::string> lines_;
+    std::deque<std::string> lines_;
+    size_t dropped_ = 0;
 };
 
 RunMonitor::RunMonitor(double timeoutSeconds, bool verbose)
@@ -67,14 +78,14 @@ void RunMonitor::Finished(const engine::WebRequest& request) {
 std::optional<RunMonitor::End> RunMonitor::AfterFrame(double now, const std::string& activeScene) {
     now_ = now;
     std::optional<End> end;
-    const auto errors = errors_->Lines();
-    for (size_t i = errorsBeforeFrame_; i < errors.size(); ++i) watchdog_.LoadFailed(errors[i]);
+    const size_t errorCount = errors_->Count();
+    for (const auto& line : errors_->Since(errorsBeforeFrame_)) watchdog_.LoadFailed(line);
     if (activeScene != scene_) {
         scene_ = activeScene;
         watchdog_.SceneChanged(now);
     }
     CheckLauncher(end);
-    errorsBeforeFrame_ = errors.size();
+    errorsBeforeFrame_ = errorCount;
     if (end) return end;
     if (const auto hint = watchdog_.Hint(now)) engine::Log::Warning(*hint);
     if (const auto closing = watchdog_.TimedOut(now))
@@ -105,9 +116,8 @@ void RunMonitor::CheckLauncher(std::optional<End>& end) {
 std::string RunMonitor::EntrySceneCause(const std::string& handleError) const {
     // The first error of the load names the cause (a bundle that would not open);
     // the later ones only say that the load failed.
-    const auto errors = errors_->Lines();
-    if (entryLoadFirstError_ < errors.size() && errors[entryLoadFirstError_] != handleError)
-        return errors[entryLoadFirstError_] + " (" + handleError + ")";
+    const auto errors = errors_->Since(entryLoadFirstError_);
+    if (!errors.empty() && errors.front() != handleError) return errors.front() + " (" + handleError + ")";
     return handleError;
 }
 
