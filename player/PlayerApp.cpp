@@ -8,6 +8,7 @@
 #include "ResManager/Config/ResConfig.h"
 #include "ResManager/Launcher/HotUpdate.h"
 #include "ResManager/Launcher/LauncherScene.h"
+#include "engine/android/sim/AndroidNoticeClass.h"
 #include "engine/android/sim/AppActivityClass.h"
 #include "engine/android/sim/PublisherNativeSdk.h"
 #include "engine/bundle/Bundle.h"
@@ -18,9 +19,11 @@
 #include "player/ContentServer.h"
 #include "player/DemoContent.h"
 #include "player/DeviceProfileFile.h"
+#include "player/PlayerScenes.h"
 #include "player/PlayerStartError.h"
 #include "player/RemoteAddress.h"
 #include "player/StreamLogSink.h"
+#include "player/view/PlayerView.h"
 
 namespace gameplayer {
 
@@ -45,7 +48,10 @@ PlayerApp::~PlayerApp() {
 
 int PlayerApp::Run() {
     try {
+        if (!options_.scene.empty() && !PlayerScenes::Has(options_.scene))
+            throw PlayerStartError("no scene named " + options_.scene + " (see --scenes)");
         const Paths paths = ResolvePaths();
+        view_ = std::make_unique<PlayerView>(PlayerView::ModeFor(out_, options_.view), options_.script, out_);
         OpenLog();
         PrepareDevice(paths);
         if (!paths.server.empty()) ServeContent(paths.server);
@@ -79,7 +85,7 @@ PlayerApp::Paths PlayerApp::ResolvePaths() const {
 }
 
 void PlayerApp::OpenLog() {
-    sink_ = std::make_shared<StreamLogSink>(out_);
+    sink_ = std::make_shared<StreamLogSink>(view_->LogOut());
     if (!options_.logFile.empty()) {
         logFile_.open(options_.logFile, std::ios::binary | std::ios::trunc);
         if (!logFile_) throw PlayerStartError("cannot write the log file " + options_.logFile);
@@ -105,6 +111,7 @@ void PlayerApp::PrepareDevice(const Paths& paths) {
               ", packaged data " + device.packagedDataDir);
 
     engine::PublisherNativeSdk::Install();
+    engine::AndroidNoticeClass::Install();
     engine::AppActivityClass::InstallFromProfile(BranchSdkExtern::ChannelSettings::FromDevice().activityClassName);
 }
 
@@ -122,14 +129,16 @@ int PlayerApp::Play() {
     const auto previousTerm = std::signal(SIGTERM, OnInterrupt);
     bool entered = false;
     std::string active, reason;
+    const std::string first = options_.scene.empty() ? ResModule::LauncherScene::SceneName : options_.scene;
+    const std::string goal = options_.scene.empty() ? ResModule::HotUpdate::EntryScene : options_.scene;
     {
         engine::Player player(nullptr, options_.fps);
         auto& scenes = player.Scenes();
-        ResModule::LauncherScene::Register();
-        scenes.LoadSceneAsync(ResModule::LauncherScene::SceneName);
+        PlayerScenes::Register();
+        scenes.LoadSceneAsync(first);
         for (;;) {
             if (player.QuitRequested()) {
-                reason = "the app quit";
+                reason = view_->UserQuit() ? "the user quit" : "the app quit";
                 break;
             }
             if (g_interrupted) {
@@ -144,15 +153,18 @@ int PlayerApp::Play() {
             if (scenes.ActiveSceneName() != active) {
                 active = scenes.ActiveSceneName();
                 Log::Info("player: scene " + active);
-                entered = entered || active == ResModule::HotUpdate::EntryScene;
+                entered = entered || active == goal;
             }
+            view_->Frame();
         }
+        view_->Finish();
         Log::Info("player: stopped after " + std::to_string(player.FrameCount()) + " frames in scene " + active +
                   " (" + reason + ")");
     }
     engine::Bundle::UnloadAll(true);
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
+    if (!entered && view_->UserQuit()) return ExitUserQuit;
     if (!entered) {
         Log::Error("player: the game's entry scene was not reached");
         return ExitEndedBeforeGame;

@@ -9,17 +9,20 @@
 namespace gameplayer {
 
 class ContentServer;
+class PlayerView;
 class StreamLogSink;
 
 // One run of the player: sets up the simulated phone from the device profile, serves
 // the content's server tree on 127.0.0.1 and points the settings' remote base
-// address at it, opens the launcher scene and runs frames until the app quits, the
-// frame limit is reached or the process is interrupted.
+// address at it, opens the launcher scene (or another one) and runs frames, with the
+// view after each, until the app quits, the frame limit is reached or the process is
+// interrupted.
 class PlayerApp {
 public:
     static constexpr int ExitEnteredGame = 0;
     static constexpr int ExitEndedBeforeGame = 1;
     static constexpr int ExitCannotStart = 2;
+    static constexpr int ExitUserQuit = 3;
 
     PlayerApp(PlayerOptions options, std::ostream& out, std::ostream& err);
     ~PlayerApp();
@@ -44,6 +47,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::ofstream logFile_;
+    std::unique_ptr<PlayerView> view_;
     std::shared_ptr<StreamLogSink> sink_;
     std::unique_ptr<ContentServer> server_;
 };

@@ -4,6 +4,8 @@
 
 #include "player/PlayerApp.h"
 #include "player/PlayerOptions.h"
+#include "player/PlayerScenes.h"
+#include "player/view/ScriptOptions.h"
 
 namespace gameplayer {
 
@@ -24,11 +26,23 @@ int PlayerCli::Run(int argc, const char* const* argv, std::ostream& out, std::os
     app.add_option("--fps", options.fps, "frames per second (0: as fast as possible)")->check(CLI::NonNegativeNumber);
     app.add_option("--log-file", options.logFile, "also write the log to this file");
     app.get_option("--demo")->excludes(content);
+    app.add_option("--scene", options.scene, "open this scene instead of the launcher scene (see --scenes)");
+    app.add_flag("--scenes", options.listScenes, "list the scenes that --scene can open, and exit");
+    app.add_flag("!--no-view", options.view,
+                 "no screen drawn in place on a terminal: one log line per change of the screen instead");
+    ScriptOptions script(app);
+    app.footer("Exit codes: 0 the run reached the game's entry scene (with --scene: that scene), 1 it ended "
+               "before, 2 it could not start, 3 the user quit (a tap made the app quit first).");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e, out, err);
     }
+    if (options.listScenes) {
+        PlayerScenes::List(out);
+        return 0;
+    }
+    options.script = script.Steps(app);
     return PlayerApp(options, out, err).Run();
 }
 

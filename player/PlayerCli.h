@@ -4,8 +4,8 @@
 namespace gameplayer {
 
 // The command line of the player (see --help). Exit code 0 when the run reached
-// the game's entry scene, 1 when it ended before, 2 when it could not start, and
-// CLI11's codes for a bad command line.
+// the game's entry scene, 1 when it ended before, 2 when it could not start, 3 when
+// the user quit, and CLI11's codes for a bad command line.
 class PlayerCli {
 public:
     static int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "player/view/ScriptedInput.h"
 
 namespace gameplayer {
 
@@ -15,6 +18,10 @@ struct PlayerOptions {
     int64_t frames = 0;       // frame limit; 0: none
     double fps = 60;          // frame pacing; 0: as fast as possible
     std::string logFile;      // also write the log here
+    std::string scene;        // opened instead of the launcher scene
+    bool listScenes = false;  // only list the scenes that can be opened
+    bool view = true;         // on a terminal, the screen in place (else one log line per change)
+    std::vector<ScriptedInput> script;  // --tap and --type, in command-line order
 };
 
 }  // namespace gameplayer
