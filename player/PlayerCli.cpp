@@ -28,7 +28,8 @@ int PlayerCli::Run(int argc, const char* const* argv, std::ostream& out, std::os
     app.get_option("--demo")->excludes(content);
     app.add_option("--scene", options.scene, "open this scene instead of the launcher scene (see --scenes)");
     app.add_flag("--scenes", options.listScenes, "list the scenes that --scene can open, and exit");
-    app.add_flag("!--no-view", options.view,
+    bool noView = false;
+    app.add_flag("--no-view", noView,
                  "no screen drawn in place on a terminal: one log line per change of the screen instead");
     ScriptOptions script(app);
     app.footer("Exit codes: 0 the run reached the game's entry scene (with --scene: that scene), 1 it ended "
@@ -42,6 +43,7 @@ int PlayerCli::Run(int argc, const char* const* argv, std::ostream& out, std::os
         PlayerScenes::List(out);
         return 0;
     }
+    options.view = !noView;
     options.script = script.Steps(app);
     return PlayerApp(options, out, err).Run();
 }

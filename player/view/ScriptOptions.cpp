@@ -5,16 +5,18 @@ namespace gameplayer {
 ScriptOptions::ScriptOptions(CLI::App& app) {
     tap_ = app.add_option("--tap", taps_,
                           "tap the button at this scene path as soon as it is shown (repeatable; in order)")
-               ->allow_extra_args(false);
+               ->allow_extra_args(false)
+               ->type_name("PATH");
     type_ = app.add_option("--type", types_,
-                           "PATH=TEXT: type TEXT into the input field at PATH as soon as it is shown (repeatable; "
-                           "in order with the taps)")
+                           "type TEXT into the input field at PATH as soon as it is shown (repeatable; in order "
+                           "with the taps)")
                 ->allow_extra_args(false)
                 ->check(
                     [](const std::string& value) {
                         return value.find('=') == std::string::npos ? "give PATH=TEXT" : std::string();
                     },
-                    "PATH=TEXT");
+                    "")
+                ->type_name("PATH=TEXT");
 }
 
 std::vector<ScriptedInput> ScriptOptions::Steps(const CLI::App& app) const {

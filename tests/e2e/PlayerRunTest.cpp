@@ -2,17 +2,15 @@
 // on a simulated phone, the packed server tree on a local HTTP server, the game's
 // code package, its entry scene and a login.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "tests/e2e/PlayerProcess.h"
+#include "tests/e2e/PlayerFixture.h"
 
 namespace {
 
@@ -20,42 +18,8 @@ namespace fs = std::filesystem;
 
 const std::string Separator = "\xCE\xA0";  // "Π"
 
-class PlayerRunTest : public ::testing::Test {
+class PlayerRunTest : public e2e::PlayerFixture {
 protected:
-    void SetUp() override {
-        work = fs::temp_directory_path() / ("player-e2e-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(work);
-        fs::create_directories(work);
-    }
-    void TearDown() override { fs::remove_all(work); }
-
-    // The player with these arguments, its work folder in this test's folder.
-    e2e::PlayerProcess::Outcome Play(std::vector<std::string> args) const {
-        args.insert(args.begin(), PLAYER_PATH);
-        args.insert(args.end(), {"--work", work.string()});
-        return e2e::PlayerProcess::Run(args);
-    }
-    // Frames paced a little faster than a phone's, with a limit far above a normal run.
-    static std::vector<std::string> Paced(std::vector<std::string> args) {
-        args.insert(args.end(), {"--fps", "200", "--frames", "20000"});
-        return args;
-    }
-
-    static nlohmann::json DemoProfile() { return nlohmann::json::parse(Read(DEMO_PROFILE_PATH)); }
-    std::string WriteProfile(const nlohmann::json& profile) const {
-        const auto path = work / "profile.json";
-        std::ofstream(path) << profile.dump(2);
-        return path.string();
-    }
-
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
     // Where the line holding the fragment begins; npos when none does.
     static size_t LineWith(const std::string& output, const std::string& fragment, size_t from = 0) {
         const size_t at = output.find(fragment, from);
@@ -63,8 +27,6 @@ protected:
         const size_t lineStart = output.rfind('\n', at);
         return lineStart == std::string::npos ? 0 : lineStart + 1;
     }
-
-    fs::path work;
 };
 
 TEST_F(PlayerRunTest, DemoGoesFromTheLauncherToTheEntrySceneAndLogsIn) {
@@ -86,12 +48,7 @@ TEST_F(PlayerRunTest, DemoGoesFromTheLauncherToTheEntrySceneAndLogsIn) {
         "[INFO] GameMain: logged in, quitting",
         "(the app quit)",
     };
-    size_t at = 0;
-    for (const auto& step : steps) {
-        const size_t found = out.find(step, at);
-        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << out;
-        at = found + 1;
-    }
+    ASSERT_TRUE(InOrder(out, steps));
     EXPECT_EQ(out.find("demo-session-token"), std::string::npos) << "the login token reached the log";
     EXPECT_EQ(LineWith(out, "[ERROR]"), std::string::npos) << out;
     // The log file holds the same lines.
