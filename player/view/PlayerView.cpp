@@ -101,7 +101,9 @@ void PlayerView::Show(bool last) {
 std::vector<std::string> PlayerView::RegionLines(const Screen& screen, bool last) const {
     const auto [columns, rows] = TerminalSize();
     auto lines = ScreenLayout::Lines(screen, columns);
-    const int footer = last ? 0 : 2;
+    // The help and the line being typed, while the user can type.
+    const bool typing = keyboard_ && !last;
+    const int footer = typing ? 2 : 0;
     // The region must fit the terminal, or moving back up to redraw it would fail.
     const auto room = static_cast<size_t>(std::max(rows - 1 - footer, 2));
     if (lines.size() > room) {
@@ -109,9 +111,9 @@ std::vector<std::string> PlayerView::RegionLines(const Screen& screen, bool last
         lines.resize(room - 1);
         lines.push_back("  ... " + std::to_string(cut) + " more lines");
     }
-    if (!last) {
-        lines.push_back(answer_.empty() ? std::string("  ") + Hint : "  " + answer_);
-        lines.push_back("> " + (keyboard_ ? keyboard_->Partial() : std::string()));
+    if (typing) {
+        lines.push_back("  " + (answer_.empty() ? std::string(Hint) : answer_));
+        lines.push_back("> " + keyboard_->Partial());
     }
     for (auto& line : lines) line = TextWidth::Fit(line, columns);
     return lines;

@@ -1,5 +1,5 @@
 // The player on a terminal (a tmux pane): the view under the log, a button's number
-// typed by hand, and the screen redrawn.
+// typed by hand, and the screen redrawn; with --no-view, log lines instead.
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -84,6 +84,19 @@ TEST_F(PlayerTerminalTest, TypingAButtonsNumberTapsItAndTheScreenIsRedrawn) {
     EXPECT_TRUE(Has(screen, "-- EntryScene --")) << screen;
     EXPECT_FALSE(Has(screen, "] Download")) << "the alert is still drawn\n" << screen;
     EXPECT_FALSE(Has(screen, "-- Launcher --")) << "the region was not redrawn in place\n" << screen;
+    EXPECT_TRUE(Has(screen, "exit code 0")) << screen;
+}
+
+TEST_F(PlayerTerminalTest, WithNoViewTheTerminalGetsOneLogLinePerChange) {
+    if (!Tmux::Installed()) GTEST_SKIP() << "tmux is not installed (tools/setup installs it)";
+    const std::string player = std::string(PLAYER_PATH) + " --demo --scene SdkDemo --no-view --frames 5 --fps 0" +
+                               " --work " + Quoted(work.string());
+    Tmux tmux;
+    tmux.Run("new-session -d -s view -x 120 -y 40 " + Quoted(player + "; echo exit code $?") +
+             " \\; set-option -t view remain-on-exit on");
+    const std::string screen = tmux.WaitFor([](const std::string& s) { return Has(s, "exit code"); });
+    EXPECT_TRUE(Has(screen, "[INFO] view: button Canvas/Panel/Login ")) << screen;
+    EXPECT_FALSE(Has(screen, "-- SdkDemo --")) << screen;
     EXPECT_TRUE(Has(screen, "exit code 0")) << screen;
 }
 
