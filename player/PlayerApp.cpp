@@ -8,6 +8,7 @@
 #include "ResManager/Config/ResConfig.h"
 #include "ResManager/Launcher/HotUpdate.h"
 #include "ResManager/Launcher/LauncherScene.h"
+#include "engine/android/sim/AndroidNoticeClass.h"
 #include "engine/android/sim/AppActivityClass.h"
 #include "engine/android/sim/PublisherNativeSdk.h"
 #include "engine/bundle/Bundle.h"
@@ -21,9 +22,11 @@
 #include "player/FoldingLogSink.h"
 #include "player/RunMonitor.h"
 #include "player/WorkFolder.h"
+#include "player/PlayerScenes.h"
 #include "player/PlayerStartError.h"
 #include "player/RemoteAddress.h"
 #include "player/StreamLogSink.h"
+#include "player/view/PlayerView.h"
 
 namespace gameplayer {
 
@@ -52,7 +55,10 @@ PlayerApp::~PlayerApp() {
 
 int PlayerApp::Run() {
     try {
+        if (!options_.scene.empty() && !PlayerScenes::Has(options_.scene))
+            throw PlayerStartError("no scene named " + options_.scene + " (see --scenes)");
         const Paths paths = ResolvePaths();
+        view_ = std::make_unique<PlayerView>(PlayerView::ModeFor(out_, options_.view), options_.script, out_);
         if (options_.fresh) EmptyWorkFolder(paths);
         OpenLog();
         Log::Info("player: work folder " + paths.work.string() + (options_.fresh ? " (emptied)" : ""));
@@ -98,7 +104,7 @@ void PlayerApp::EmptyWorkFolder(const Paths& paths) const {
 }
 
 void PlayerApp::OpenLog() {
-    sink_ = std::make_shared<FoldingLogSink>(out_, clock_);
+    sink_ = std::make_shared<FoldingLogSink>(view_->LogOut(), clock_);
     if (!options_.logFile.empty()) {
         logFile_.open(options_.logFile, std::ios::binary | std::ios::trunc);
         if (!logFile_) throw PlayerStartError("cannot write the log file " + options_.logFile);
@@ -125,6 +131,7 @@ void PlayerApp::PrepareDevice(const Paths& paths) {
               ", packaged data " + device.packagedDataDir);
 
     engine::PublisherNativeSdk::Install();
+    engine::AndroidNoticeClass::Install();
     engine::AppActivityClass::InstallFromProfile(BranchSdkExtern::ChannelSettings::FromDevice().activityClassName);
 }
 
@@ -142,15 +149,17 @@ int PlayerApp::Play() {
     const auto previousTerm = std::signal(SIGTERM, OnInterrupt);
     bool entered = false;
     std::string active, reason, closing;
+    const std::string first = options_.scene.empty() ? ResModule::LauncherScene::SceneName : options_.scene;
+    const std::string goal = options_.scene.empty() ? ResModule::HotUpdate::EntryScene : options_.scene;
     {
         RunMonitor monitor(options_.timeoutSeconds, options_.verbose);
         engine::Player player(clock_, options_.fps);
         auto& scenes = player.Scenes();
-        ResModule::LauncherScene::Register();
-        scenes.LoadSceneAsync(ResModule::LauncherScene::SceneName);
+        PlayerScenes::Register();
+        scenes.LoadSceneAsync(first);
         for (;;) {
             if (player.QuitRequested()) {
-                reason = "the app quit";
+                reason = view_->UserQuit() ? "the user quit" : "the app quit";
                 break;
             }
             if (g_interrupted) {
@@ -165,9 +174,10 @@ int PlayerApp::Play() {
             if (scenes.ActiveSceneName() != active) {
                 active = scenes.ActiveSceneName();
                 Log::Info("player: scene " + active);
-                entered = entered || active == ResModule::HotUpdate::EntryScene;
+                entered = entered || active == goal;
             }
             sink_->Tick();
+            view_->Frame();
             if (entered) continue;
             if (auto end = monitor.AfterFrame(player.RealTime(), active)) {
                 reason = end->reason;
@@ -175,12 +185,14 @@ int PlayerApp::Play() {
                 break;
             }
         }
+        view_->Finish();
         Log::Info("player: stopped after " + std::to_string(player.FrameCount()) + " frames in scene " + active +
                   " (" + reason + ")");
     }
     engine::Bundle::UnloadAll(true);
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
+    if (!entered && view_->UserQuit()) return ExitUserQuit;
     if (!entered) {
         Log::Error(closing.empty() ? "player: the game's entry scene was not reached" : closing);
         return ExitEndedBeforeGame;

@@ -11,18 +11,21 @@ namespace gameplayer {
 
 class ContentServer;
 class FoldingLogSink;
+class PlayerView;
 class StreamLogSink;
 
 // One run of the player: sets up the simulated phone from the device profile, serves
 // the content's server tree on 127.0.0.1 and points the settings' remote base
-// address at it, opens the launcher scene and runs frames until the app quits, the
-// frame limit is reached, the process is interrupted, or the run cannot go on (its
-// entry scene failed to load, or its time-out passed; see RunMonitor).
+// address at it, opens the launcher scene (or another one) and runs frames, with the
+// view after each, until the app quits, the frame limit is reached, the process is
+// interrupted, or the run cannot go on (its entry scene failed to load, or its
+// time-out passed; see RunMonitor).
 class PlayerApp {
 public:
     static constexpr int ExitEnteredGame = 0;
     static constexpr int ExitEndedBeforeGame = 1;
     static constexpr int ExitCannotStart = 2;
+    static constexpr int ExitUserQuit = 3;
 
     PlayerApp(PlayerOptions options, std::ostream& out, std::ostream& err);
     ~PlayerApp();
@@ -50,6 +53,7 @@ private:
     std::ostream& err_;
     std::ofstream logFile_;
     std::shared_ptr<engine::RealClock> clock_;
+    std::unique_ptr<PlayerView> view_;
     std::shared_ptr<FoldingLogSink> sink_;  // the terminal: repeats folded
     std::shared_ptr<StreamLogSink> fileSink_;  // the log file: every line
     std::unique_ptr<ContentServer> server_;

@@ -4,6 +4,8 @@
 
 #include "player/PlayerApp.h"
 #include "player/PlayerOptions.h"
+#include "player/PlayerScenes.h"
+#include "player/view/ScriptOptions.h"
 
 namespace gameplayer {
 
@@ -33,6 +35,14 @@ int PlayerCli::Run(int argc, const char* const* argv, std::ostream& out, std::os
     app.add_option("--fps", options.fps, "frames per second (0: as fast as possible)")->check(CLI::NonNegativeNumber);
     app.add_option("--log-file", options.logFile, "also write the log to this file");
     app.get_option("--demo")->excludes(content);
+    app.add_option("--scene", options.scene, "open this scene instead of the launcher scene (see --scenes)");
+    app.add_flag("--scenes", options.listScenes, "list the scenes that --scene can open, and exit");
+    bool noView = false;
+    app.add_flag("--no-view", noView,
+                 "no screen drawn in place on a terminal: one log line per change of the screen instead");
+    ScriptOptions script(app);
+    app.footer("Exit codes: 0 the run reached the game's entry scene (with --scene: that scene), 1 it ended "
+               "before, 2 it could not start, 3 the user quit (a tap made the app quit first).");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -40,6 +50,12 @@ int PlayerCli::Run(int argc, const char* const* argv, std::ostream& out, std::os
         const int code = app.exit(e, out, err);
         return code == 0 ? 0 : PlayerApp::ExitCannotStart;
     }
+    if (options.listScenes) {
+        PlayerScenes::List(out);
+        return 0;
+    }
+    options.view = !noView;
+    options.script = script.Steps(app);
     return PlayerApp(options, out, err).Run();
 }
 

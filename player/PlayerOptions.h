@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "player/view/ScriptedInput.h"
 
 namespace gameplayer {
 
@@ -18,6 +21,10 @@ struct PlayerOptions {
     double timeoutSeconds = 0;  // end a run that has not entered the game by then; 0: never
     bool verbose = false;       // one log line per HTTP request
     bool fresh = false;         // empty the work folder first
+    std::string scene;        // opened instead of the launcher scene
+    bool listScenes = false;  // only list the scenes that can be opened
+    bool view = true;         // on a terminal, the screen in place (else one log line per change)
+    std::vector<ScriptedInput> script;  // --tap and --type, in command-line order
 };
 
 }  // namespace gameplayer

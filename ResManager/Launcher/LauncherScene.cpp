@@ -41,7 +41,9 @@ HotUpdate& LauncherScene::Build() {
     refs.stateLabel = &Label("StateLabel", canvas);
     refs.versionLabel = &Label("VersionLabel", canvas);
 
+    // Hidden until an alert opens, so that its buttons cannot be tapped before then.
     auto& alert = engine::SceneObject::Create("Alert", &canvas);
+    alert.SetActive(false);
     refs.alertRoot = &alert;
     refs.alertTitle = &Label("Title", alert);
     refs.alertContent = &Label("Content", alert);

@@ -14,6 +14,12 @@ void SceneCatalog::UnregisterScene(const std::string& name) { builders_.erase(na
 
 bool SceneCatalog::HasScene(const std::string& name) const { return builders_.count(name) > 0; }
 
+std::vector<std::string> SceneCatalog::SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : builders_) names.push_back(name);
+    return names;
+}
+
 std::shared_ptr<SceneLoadOperation> SceneCatalog::LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<SceneLoadOperation>(name);
     pending_.push_back({op, Player::Instance().FrameCount()});

@@ -20,6 +20,8 @@ public:
     void RegisterScene(const std::string& name, Builder builder);
     void UnregisterScene(const std::string& name);
     bool HasScene(const std::string& name) const;
+    // The registered names, in name order.
+    std::vector<std::string> SceneNames() const;
 
     // Completes in a later frame; an unknown scene fails with an error line.
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);

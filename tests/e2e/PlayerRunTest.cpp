@@ -2,17 +2,14 @@
 // on a simulated phone, the packed server tree on a local HTTP server, the game's
 // code package, its entry scene and a login.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "tests/e2e/PlayerProcess.h"
 #include "tests/e2e/RunFixture.h"
 
 namespace {
@@ -42,12 +39,7 @@ TEST_F(PlayerRunTest, DemoGoesFromTheLauncherToTheEntrySceneAndLogsIn) {
         "[INFO] GameMain: logged in, quitting",
         "(the app quit)",
     };
-    size_t at = 0;
-    for (const auto& step : steps) {
-        const size_t found = out.find(step, at);
-        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << out;
-        at = found + 1;
-    }
+    ASSERT_TRUE(InOrder(out, steps));
     EXPECT_EQ(out.find("demo-session-token"), std::string::npos) << "the login token reached the log";
     EXPECT_EQ(LineWith(out, "[ERROR]"), std::string::npos) << out;
     // The log file holds the same lines.

@@ -81,6 +81,26 @@ protected:
         return lineStart == std::string::npos ? 0 : lineStart + 1;
     }
 
+    // Whether the output has a line that is exactly this one.
+    static bool HasLine(const std::string& output, const std::string& line) {
+        std::istringstream in(output);
+        for (std::string l; std::getline(in, l);)
+            if (l == line) return true;
+        return false;
+    }
+
+    // Whether the output holds each of the fragments, in this order.
+    static ::testing::AssertionResult InOrder(const std::string& output, const std::vector<std::string>& fragments) {
+        size_t at = 0;
+        for (const auto& fragment : fragments) {
+            const size_t found = output.find(fragment, at);
+            if (found == std::string::npos)
+                return ::testing::AssertionFailure() << "missing or out of order: " << fragment << "\n" << output;
+            at = found + 1;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     fs::path work;
 };
 

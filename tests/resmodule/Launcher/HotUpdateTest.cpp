@@ -25,8 +25,9 @@ protected:
     void Click(const std::string& button) { Find("Canvas/Alert/" + button)->GetComponent<engine::Button>()->Click(); }
 };
 
-TEST_F(HotUpdateTest, SceneIsWiredAndCreationHidesTheProgressBar) {
+TEST_F(HotUpdateTest, SceneIsWiredAndCreationHidesTheProgressBarAndTheAlert) {
     EXPECT_FALSE(Shown("Canvas/Progress"));
+    EXPECT_FALSE(Shown("Canvas/Alert"));
     EXPECT_EQ(launcher->progress, Find("Canvas/Progress")->GetComponent<engine::Slider>());
     EXPECT_EQ(launcher->alertRoot, Find("Canvas/Alert"));
     EXPECT_EQ(launcher->alertConfirm, Find("Canvas/Alert/Confirm/Label")->GetComponent<engine::Text>());
