@@ -5,9 +5,10 @@
 #include "BranchSdkExtern/ChannelIndexError.h"
 #include "BranchSdkExtern/ChannelMessage.h"
 #include "BranchSdkExtern/ChannelNullError.h"
-#include "BranchSdkExtern/InvariantNumber.h"
-#include "BranchSdkExtern/Utf8Text.h"
+#include "BranchSdkExtern/DecimalNumber.h"
 #include "engine/json/Json.h"
+#include "engine/text/Culture.h"
+#include "engine/text/Utf16.h"
 #include "sdk/Android/Bean/PellSDKPayBean.h"
 #include "sdk/Android/Info/PellSDKPayInfo.h"
 #include "sdk/Android/Info/PellSDKRoleInfo.h"
@@ -34,14 +35,20 @@ std::vector<std::string> SplitOrder(const std::string& text) {
 }
 
 std::int32_t ParseInt(std::string_view text, const std::string& what) {
-    const auto value = InvariantNumber::ParseInt32(text);
+    const auto value = DecimalNumber::ParseInt32(text);
     if (!value) throw ChannelFormatError(what + " is not a 32-bit integer: \"" + std::string(text) + "\"");
     return *value;
 }
 
+// The bytes read as UTF-8, each malformed sequence as U+FFFD.
+std::string DecodeUtf8(const ChannelBytes& bytes) {
+    return engine::Utf16::RepairUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+// With the separators of the device's culture.
 float ParseAmount(const engine::json::Text& text, const std::string& what) {
     if (!text) throw ChannelNullError(what + " is absent");
-    const auto value = InvariantNumber::ParseFloat(*text);
+    const auto value = DecimalNumber::ParseFloat(*text, engine::Culture::Current().Separators());
     if (!value) throw ChannelFormatError(what + " is not a decimal number: \"" + *text + "\"");
     return *value;
 }
@@ -57,8 +64,8 @@ void AllChannelSdk::_RequestPayment(const std::string& message, const ChannelByt
     }
     if (!_product_id) throw ChannelNullError("The payment has no product id bytes");
     if (!_role_id) throw ChannelNullError("The payment has no role name bytes");
-    (void)Utf8Text::Decode(*_product_id);  // required, but the product sent is field 9
-    const std::string roleName = Utf8Text::Decode(*_role_id);
+    (void)DecodeUtf8(*_product_id);  // required, but the product sent is field 9
+    const std::string roleName = DecodeUtf8(*_role_id);
     const std::int32_t level = ParseInt(fields[16], "Order field 16");
     (void)ParseInt(fields[17], "Order field 17");
     (void)ParseInt(fields[18], "Order field 18");

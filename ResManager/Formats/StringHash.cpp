@@ -1,6 +1,6 @@
 #include "ResManager/Formats/StringHash.h"
 
-#include "ResManager/Util/Utf16Reader.h"
+#include "engine/text/Utf16.h"
 
 namespace ResModule {
 
@@ -22,10 +22,7 @@ int32_t Compute(NextUnit next) {
 
 }  // namespace
 
-int32_t StringHash::Of(std::string_view utf8) {
-    Utf16Reader reader(utf8);
-    return Compute([&reader](char16_t& unit) { return reader.Next(unit); });
-}
+int32_t StringHash::Of(std::string_view utf8) { return Of(engine::Utf16::FromUtf8(utf8)); }
 
 int32_t StringHash::Of(std::u16string_view units) {
     size_t at = 0;

@@ -1,7 +1,6 @@
 // HotUpdate: the start-up task, from the publisher SDK pre-initialisation to the
 // entry scene, with the client configuration and the app-version check.
 
-#include <cctype>
 #include <memory>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "engine/http/WebRequest.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Device.h"
+#include "engine/text/IgnoreCase.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -40,14 +40,7 @@ std::unique_ptr<engine::WebRequest> SendGet(const std::string& address) {
 // Only a web page may be opened from the server's text; anything else (a local
 // file, a script, an app link) is not followed.
 bool IsWebAddress(const std::string& address) {
-    auto startsWith = [&](const char* prefix) {
-        const std::string p(prefix);
-        if (address.size() < p.size()) return false;
-        for (size_t i = 0; i < p.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(address[i])) != p[i]) return false;
-        return true;
-    };
-    return startsWith("https://") || startsWith("http://");
+    return engine::IgnoreCase::StartsWith(address, "https://") || engine::IgnoreCase::StartsWith(address, "http://");
 }
 
 // The launcher's handler of the server's failure lines, added once per process.

@@ -8,6 +8,7 @@
 #include "ResManager/Manager/PrefabRef.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/text/Culture.h"
 
 namespace ResModule {
 
@@ -19,13 +20,6 @@ namespace {
 bool FileExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
-}
-
-// The callers lower-case their prefixes before the lookup; names are ASCII.
-std::string ToLower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 // Removes the pending entry of a name only while it is this load's handle: a
@@ -209,7 +203,7 @@ std::optional<std::string> ResManager::FindABByPrefix(const std::string& prefix)
 
 void ResManager::PreloadAB(const std::string& abPrefix) {
     if (!inited) return;
-    const auto name = FindABByPrefix(ToLower(abPrefix));
+    const auto name = FindABByPrefix(engine::Culture::Current().ToLower(abPrefix));
     if (!name) throw std::invalid_argument("no bundle for the prefix " + abPrefix);
     LoadAssetBundleAsync(*name);
 }
@@ -219,7 +213,7 @@ engine::Task ResManager::WaitPreloadAB(std::string abPrefix) {
         engine::Log::Error(NotInitText);
         co_return;
     }
-    const auto name = FindABByPrefix(ToLower(abPrefix));
+    const auto name = FindABByPrefix(engine::Culture::Current().ToLower(abPrefix));
     if (!name) throw std::invalid_argument("no bundle for the prefix " + abPrefix);
     auto handle = LoadAssetBundleAsync(*name);
     if (handle)

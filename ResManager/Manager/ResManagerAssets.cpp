@@ -5,16 +5,11 @@
 
 #include "ResManager/Manager/ResManager.h"
 #include "engine/core/SceneCatalog.h"
+#include "engine/text/Culture.h"
 
 namespace ResModule {
 
 namespace {
-
-std::string ToLower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 // Search by halving in asset paths sorted ordinally ignoring case.
 bool HoldsAsset(const std::vector<std::string>& sortedAssets, const std::string& path) {
@@ -114,7 +109,7 @@ std::shared_ptr<ResManager::SceneHandler> ResManager::LoadSceneAsync(const std::
         handle->Error(NotInitText);
         return handle;
     }
-    const auto abName = FindABByPrefix(ToLower(sceneName));
+    const auto abName = FindABByPrefix(engine::Culture::Current().ToLower(sceneName));
     if (!abName) throw std::invalid_argument("no bundle for the scene " + sceneName);
     LoadAssetBundleAsync(*abName, [handle, sceneName](std::shared_ptr<engine::Bundle>) {
         auto op = engine::SceneCatalog::Instance().LoadSceneAsync(sceneName);

@@ -13,6 +13,7 @@
 #include "engine/bundle/TextAsset.h"
 #include "engine/core/Preferences.h"
 #include "engine/hotcode/HotCodeRuntime.h"
+#include "engine/text/Culture.h"
 
 namespace ResModule {
 
@@ -36,12 +37,6 @@ void WriteTiming(const std::string& step) {
 
 void LogTiming(const std::string& text) { ResManager::Log(text + " -> " + ElapsedText() + "ms"); }
 
-std::string ToLower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Splits on ",", keeping empty parts and blanks.
@@ -60,7 +55,8 @@ std::vector<std::string> SplitNames(const std::string& entry) {
 // does not go on with a further digit, so that bundle 1 never takes the name of
 // bundle 10. Letter case counts, as in every prefix lookup.
 std::optional<std::string> FindCodeBundle(const ABInfoDictIgnoreCase* list, size_t index) {
-    const std::string prefix = ToLower(ResConfig::HotUpdateAssemblyKey) + std::to_string(index);
+    const std::string prefix =
+        engine::Culture::Invariant().ToLower(ResConfig::HotUpdateAssemblyKey) + std::to_string(index);
     std::optional<std::string> found;
     if (list) {
         list->ForEach([&](const std::string& name, const ABInfo&) {
@@ -157,7 +153,7 @@ engine::Task ResManager::Init(int32_t version, std::shared_ptr<const ABInfoDict>
     };
 
     run->aotLoaded = false;
-    run->aotABName = manager.FindABByPrefix(ToLower(ResConfig::AOTGenericAssemblyKey));
+    run->aotABName = manager.FindABByPrefix(engine::Culture::Invariant().ToLower(ResConfig::AOTGenericAssemblyKey));
     if (run->aotABName) {
         auto aotHandler = std::make_shared<BundleHandler>();
         aotHandler->OnFinish.push_back(metadataStep);

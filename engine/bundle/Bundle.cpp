@@ -16,6 +16,7 @@
 #include "engine/core/Player.h"
 #include "engine/core/SceneCatalog.h"
 #include "engine/io/FileStream.h"
+#include "engine/text/IgnoreCase.h"
 
 namespace engine {
 namespace {
@@ -37,13 +38,6 @@ std::vector<std::shared_ptr<Bundle>>& Loaded() {
 
 int64_t g_collectCount = 0;
 int64_t g_unloadUnusedCount = 0;
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoreAsciiCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
 
 std::string ShortName(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -200,9 +194,9 @@ std::optional<size_t> Bundle::FindEntry(const std::string& name, BundleEntryKind
     for (auto it = first; it != last; ++it)
         if (KindMatches(kind, entries_[it->second].kind)) return it->second;
     for (size_t i = 0; i < entries_.size(); ++i)
-        if (KindMatches(kind, entries_[i].kind) && EqualsIgnoreAsciiCase(entries_[i].name, name)) return i;
+        if (KindMatches(kind, entries_[i].kind) && IgnoreCase::Equal(entries_[i].name, name)) return i;
     for (size_t i = 0; i < entries_.size(); ++i)
-        if (KindMatches(kind, entries_[i].kind) && EqualsIgnoreAsciiCase(ShortName(entries_[i].name), name)) return i;
+        if (KindMatches(kind, entries_[i].kind) && IgnoreCase::Equal(ShortName(entries_[i].name), name)) return i;
     return std::nullopt;
 }
 

@@ -30,8 +30,8 @@ class Stream;
 // the same object. Unload(true) marks them dead; Unload(false) only drops the
 // bundle's hold, so holders elsewhere keep them alive.
 //
-// Names: a lookup tries the name exactly, then ignoring ASCII case, then as a
-// short name (file name without folder and extension, ignoring ASCII case); the
+// Names: a lookup tries the name exactly, then ignoring letter case (IgnoreCase),
+// then as a short name (file name without folder and extension, ignoring case); the
 // first entry in table order wins at each step.
 class Bundle : public std::enable_shared_from_this<Bundle> {
 public:

@@ -1,18 +1,10 @@
 #include "engine/json/FieldNames.h"
 
+#include "engine/text/IgnoreCase.h"
+
 namespace engine::json::detail {
 
 namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    }
-    return true;
-}
 
 std::size_t LastNamed(const std::vector<std::string_view>& names, std::string_view name) {
     for (std::size_t i = names.size(); i-- > 0;) {
@@ -26,7 +18,7 @@ std::size_t LastNamed(const std::vector<std::string_view>& names, std::string_vi
 std::size_t MatchMember(const std::vector<std::string_view>& names, std::string_view member) {
     if (const std::size_t exact = LastNamed(names, member); exact != NoField) return exact;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (EqualsIgnoringCase(names[i], member)) return LastNamed(names, names[i]);
+        if (IgnoreCase::Equal(names[i], member)) return LastNamed(names, names[i]);
     }
     return NoField;
 }

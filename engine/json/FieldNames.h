@@ -15,8 +15,8 @@ std::vector<std::string_view> FieldNamesOf(const R& record) {
 
 inline constexpr std::size_t NoField = static_cast<std::size_t>(-1);
 
-// The field that a member fills: the exact name first, else the name ignoring ASCII
-// letter case; a base field hidden by a later field of the same name yields the later
+// The field that a member fills: the exact name first, else the name ignoring letter
+// case (IgnoreCase); a base field hidden by a later field of the same name yields the later
 // one. NoField when no field matches.
 std::size_t MatchMember(const std::vector<std::string_view>& names, std::string_view member);
 

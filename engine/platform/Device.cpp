@@ -29,6 +29,7 @@ void Device::LoadProfile(const nlohmann::json& p) {
     if (p.contains("platform") && p["platform"].is_string())
         d.platform = PlatformKindFromName(p["platform"].get<std::string>());
     num("systemLanguage", d.systemLanguage);
+    str("culture", d.culture);
     if (p.contains("reachability") && p["reachability"].is_string()) {
         const auto r = p["reachability"].get<std::string>();
         d.reachability = r == "none" ? NetworkReachability::None

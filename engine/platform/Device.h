@@ -34,6 +34,7 @@ public:
     std::string packagedDataDir = "/tmp/game-client/package";  // the packaged data directory
     PlatformKind platform = PlatformKind::Android;
     int systemLanguage = 10;  // system-language code: 6 Chinese, 10 English, 14 French, 15 German, 22 Japanese, 23 Korean, 40/41 Chinese simplified/traditional
+    std::string culture = "en-US";  // locale name: letter-case and number rules ("de-DE": 6,5 is six and a half)
     NetworkReachability reachability = NetworkReachability::LocalNetwork;
     std::string appVersion = "1.0.0";
     float screenHeight = 1920;

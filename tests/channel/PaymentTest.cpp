@@ -5,8 +5,7 @@
 #include "BranchSdkExtern/ChannelFormatError.h"
 #include "BranchSdkExtern/ChannelIndexError.h"
 #include "BranchSdkExtern/ChannelNullError.h"
-#include "BranchSdkExtern/InvariantNumber.h"
-#include "BranchSdkExtern/Utf8Text.h"
+#include "BranchSdkExtern/DecimalNumber.h"
 #include "sdk/Android/Bean/PellSDKPayBean.h"
 
 using namespace BranchSdkExtern;
@@ -181,38 +180,66 @@ TEST_F(PaymentTest, RoleReports) {
     EXPECT_TRUE(engine::PublisherNativeSdk::RequestTexts("reportRoleInfo").empty());
 }
 
-TEST(InvariantNumberTest, Integers) {
+TEST(DecimalNumberTest, Integers) {
     const std::pair<const char*, std::optional<int32_t>> cases[] = {
         {"0", 0},       {"-0", 0},     {" 42\t", 42},   {"+2147483647", 2147483647}, {"-2147483648", INT32_MIN},
         {"2147483648", std::nullopt}, {"", std::nullopt}, {"  ", std::nullopt}, {"+", std::nullopt},
         {"1 2", std::nullopt}, {"1,000", std::nullopt}, {"0x10", std::nullopt}, {"١٢", std::nullopt},
         {"00012", 12},
     };
-    for (const auto& [text, value] : cases) EXPECT_EQ(InvariantNumber::ParseInt32(text), value) << text;
+    for (const auto& [text, value] : cases) EXPECT_EQ(DecimalNumber::ParseInt32(text), value) << text;
 }
 
-TEST(InvariantNumberTest, Amounts) {
+TEST(DecimalNumberTest, Amounts) {
+    const auto enUs = engine::Culture("en-US").Separators();
     const std::pair<const char*, std::optional<float>> cases[] = {
         {"6", 6.0f},        {" -0.5 ", -0.5f}, {"1,234.5", 1234.5f}, {"1,5", 15.0f}, {".5", 0.5f},
         {"5.", 5.0f},       {"1e3", 1000.0f},  {"2.5E-1", 0.25f},    {"1e-60", 0.0f}, {"1e60", std::nullopt},
         {",5", std::nullopt}, {"1.2.3", std::nullopt}, {"1e", std::nullopt}, {"NaN", std::nullopt},
         {"Infinity", std::nullopt}, {"6,5 元", std::nullopt}, {"", std::nullopt},
     };
-    for (const auto& [text, value] : cases) EXPECT_EQ(InvariantNumber::ParseFloat(text), value) << text;
+    for (const auto& [text, value] : cases) EXPECT_EQ(DecimalNumber::ParseFloat(text, enUs), value) << text;
 }
 
-TEST(Utf8TextTest, MalformedSequencesBecomeReplacementCharacters) {
-    const std::pair<ChannelBytes, std::string> cases[] = {
-        {{'o', 'k'}, "ok"},
-        {{0xE7, 0x8E, 0xA9}, "玩"},
-        {{0xC0, 0xAF}, "\uFFFD\uFFFD"},            // overlong form
-        {{0xED, 0xA0, 0x80}, "\uFFFD\uFFFD\uFFFD"}, // a surrogate
-        {{0xF4, 0x90, 0x80, 0x80}, "\uFFFD\uFFFD\uFFFD\uFFFD"},
-        {{0xE7, 0x8E}, "\uFFFD"},                   // cut short
-        {{0xE7, 0x8E, 'a'}, "\uFFFDa"},
-        {{0x80, 0xBF}, "\uFFFD\uFFFD"},
+TEST(DecimalNumberTest, SeparatorsOfOtherCultures) {
+    struct Case {
+        const char* culture;
+        const char* text;
+        std::optional<float> value;
     };
-    for (const auto& [bytes, text] : cases) EXPECT_EQ(Utf8Text::Decode(bytes), text);
+    const Case cases[] = {
+        {"de-DE", "6,5", 6.5f},
+        {"de-DE", "1.234,5", 1234.5f},
+        {"de-DE", "6.5", 65.0f},
+        {"de-DE", "1,2,3", std::nullopt},
+        {"de-DE", ".5", std::nullopt},  // a group separator goes after a digit
+        {"de-DE", "-2,5E-1", -0.25f},
+        {"fr-FR", "1\u202F234,5", 1234.5f},  // narrow no-break space groups
+        {"fr-FR", "1 234,5", std::nullopt},
+        {"de-CH", "1\u2019234.5", 1234.5f},
+        {"no-such-culture", "1,234.5", 1234.5f},  // no culture's rules: as en-US
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecimalNumber::ParseFloat(c.text, engine::Culture(c.culture).Separators()), c.value)
+            << c.culture << " " << c.text;
+    }
+}
+
+TEST_F(PaymentTest, AmountAndBalanceInTheDeviceCulture) {
+    const std::pair<const char*, float> cases[] = {{"en-US", 65.0f}, {"de-DE", 6.5f}};
+    for (const auto& [culture, value] : cases) {
+        engine::Device::Instance().culture = culture;
+        device.ClearLog();
+        Pay(Order({{3, "6,5"}}));
+        ASSERT_EQ(PayRequests().size(), 1u) << culture;
+        EXPECT_EQ(nlohmann::json::parse(PayRequests()[0])["money"].get<float>(), value) << culture;
+
+        const ChannelTextList role{"r1", "n", "33", "s2", "sn", "6,5", "g", "1", "2"};
+        AllChannelSdk::PQReportRoleInfo(1002, &role);
+        const auto sent = engine::PublisherNativeSdk::RequestTexts("reportRoleInfo");
+        ASSERT_EQ(sent.size(), 1u) << culture;
+        EXPECT_EQ(nlohmann::json::parse(sent[0])["balance"].get<float>(), value) << culture;
+    }
 }
 
 }  // namespace

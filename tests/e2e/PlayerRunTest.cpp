@@ -1,6 +1,6 @@
 // End-to-end runs of the player executable on the demo content: the launcher scene
-// on a simulated phone, the packed server tree on a local HTTP server, the game's
-// code package, its entry scene and a login.
+// on a simulated phone, the packed server tree on a local HTTP server (the player's
+// own or nginx), the game's code package, its entry scene and a login.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/e2e/NginxServer.h"
 #include "tests/e2e/RunFixture.h"
 
 namespace {
@@ -70,6 +71,40 @@ TEST_F(PlayerRunTest, DemoGoesFromTheLauncherToTheEntrySceneAndLogsIn) {
     EXPECT_NE(LineWith(second.output, "[INFO] GameMain: logged in, quitting"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("GET /demo-cdn/Online/Android/3/"), std::string::npos) << second.output;
     EXPECT_EQ(Read(res / "resVer.txt"), "3");
+}
+
+// As users deploy: the server tree on a web server of its own, the player given only
+// the app package, whose settings point at that server.
+TEST_F(PlayerRunTest, PackageOnlyRunTakesItsBundlesFromNginx) {
+    const fs::path nginxPath = NGINX_PATH;
+    if (nginxPath.empty() || !fs::exists(nginxPath)) GTEST_SKIP() << "nginx is not installed";
+    const fs::path content = DEMO_CONTENT_DIR;
+    e2e::NginxServer nginx(nginxPath, content / "server", "/demo-cdn", work / "nginx");
+
+    const fs::path package = work / "package";
+    fs::copy(content / "package", package, fs::copy_options::recursive);
+    auto settings = nlohmann::json::parse(Read(package / "ResConfig.json"));
+    settings["remoteUrl"] = nginx.Origin() + "/demo-cdn";
+    std::ofstream(package / "ResConfig.json") << settings.dump(2);
+
+    const auto run = Play(Paced({"--profile", DEMO_PROFILE_PATH, "--package", package.string()}));
+    nginx.Stop();
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(LineWith(run.output, "[INFO] player: scene EntryScene"), std::string::npos) << run.output;
+    EXPECT_NE(LineWith(run.output, "[INFO] GameMain: logged in, quitting"), std::string::npos) << run.output;
+    EXPECT_EQ(LineWith(run.output, "player: serving"), std::string::npos) << "the player served the tree itself";
+    EXPECT_EQ(LineWith(run.output, "[ERROR]"), std::string::npos) << run.output;
+
+    // nginx gave out the two bundles that the package lacks, as they are on the server.
+    const std::string served = Read(nginx.AccessLog());
+    const fs::path res = work / "persistent" / "res";
+    for (const char* downloaded : {"entryscene", "hotupdateassembly0"}) {
+        EXPECT_NE(served.find(std::string("\"GET /demo-cdn/Online/Android/3/") + downloaded + " HTTP/1.1\" 200"),
+                  std::string::npos)
+            << served;
+        EXPECT_EQ(Read(res / downloaded), Read(content / "server" / "Online" / "Android" / "3" / downloaded));
+    }
 }
 
 TEST_F(PlayerRunTest, PublisherInitialisationFailureEndsTheRunBeforeTheEntryScene) {

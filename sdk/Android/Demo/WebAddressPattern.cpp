@@ -1,96 +1,47 @@
 #include "sdk/Android/Demo/WebAddressPattern.h"
 
-#include <algorithm>
-#include <initializer_list>
+#include <unicode/regex.h>
+#include <unicode/unistr.h>
 
-#include "sdk/Android/Demo/WordCharacter.h"
+#include <memory>
+
+#include "engine/text/Utf16.h"
 
 namespace pellsdkdemo_nx {
 
+namespace {
+
+// \w spelled out: the regular expressions' own \w also takes other marks and
+// joiners.
+#define WORD "\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}"
+constexpr char16_t Pattern[] = u"^http(s)?://([" WORD "-]+\\.)+[" WORD "-]+(/[" WORD "- ./?%&=]*)?$";
+#undef WORD
+
+// Compiled once; a compiled pattern serves any number of matchers. Without
+// UREGEX_UNIX_LINES "$" would also match before "\r" and the other line ends.
+const icu::RegexPattern* Compiled() {
+    static const std::unique_ptr<icu::RegexPattern> pattern = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::RegexPattern> p(icu::RegexPattern::compile(icu::UnicodeString(Pattern), UREGEX_UNIX_LINES,
+                                                                        status));
+        if (U_FAILURE(status)) p.reset();
+        return p;
+    }();
+    return pattern.get();
+}
+
+}  // namespace
+
 bool WebAddressPattern::Matches(std::string_view text) {
-    std::u32string s;
-    if (!Decode(text, s)) return false;
-    // No part of the pattern takes a line break, so "$" before a final one is the
-    // same as matching the text without it.
-    if (!s.empty() && s.back() == U'\n') s.pop_back();
-
-    size_t pos = 0;
-    for (std::u32string_view scheme : {U"https://", U"http://"}) {
-        if (s.compare(0, scheme.size(), scheme) == 0) {
-            pos = scheme.size();
-            break;
-        }
-    }
-    if (pos == 0) return false;
-
-    // The host runs to the first "/" (no host character is one): labels of [\w-]
-    // joined by single dots, at least two of them.
-    const size_t hostEnd = std::min(s.find(U'/', pos), s.size());
-    int labels = 0;
-    size_t labelLength = 0;
-    for (size_t i = pos; i < hostEnd; ++i) {
-        if (s[i] == U'.') {
-            if (labelLength == 0) return false;
-            ++labels;
-            labelLength = 0;
-        } else if (IsHostCharacter(s[i])) {
-            ++labelLength;
-        } else {
-            return false;
-        }
-    }
-    if (labelLength == 0) return false;
-    if (++labels < 2) return false;
-
-    // The optional path: "/" and then path characters only.
-    for (size_t i = hostEnd + 1; i < s.size(); ++i)
-        if (!IsPathCharacter(s[i])) return false;
-    return true;
-}
-
-bool WebAddressPattern::IsHostCharacter(char32_t c) { return c == U'-' || WordCharacter::Is(c); }
-
-bool WebAddressPattern::IsPathCharacter(char32_t c) {
-    switch (c) {
-        case U'-': case U' ': case U'.': case U'/': case U'?': case U'%': case U'&': case U'=':
-            return true;
-        default:
-            return WordCharacter::Is(c);
-    }
-}
-
-bool WebAddressPattern::Decode(std::string_view text, std::u32string& out) {
-    out.clear();
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length;
-        char32_t c;
-        char32_t least;
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2, c = lead & 0x1F, least = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, c = lead & 0x0F, least = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, c = lead & 0x07, least = 0x10000;
-        } else {
-            return false;
-        }
-        if (text.size() - i < static_cast<size_t>(length)) return false;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-        out.push_back(c);
-        i += length;
-    }
-    return true;
+    const auto units = engine::Utf16::FromWellFormedUtf8(text);
+    const icu::RegexPattern* pattern = Compiled();
+    if (!units || !pattern) return false;
+    const icu::UnicodeString input(false, units->data(), static_cast<int32_t>(units->size()));
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(input, status));
+    if (U_FAILURE(status)) return false;
+    const bool found = matcher->find(status);
+    return U_SUCCESS(status) && found;
 }
 
 }  // namespace pellsdkdemo_nx

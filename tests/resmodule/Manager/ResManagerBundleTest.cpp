@@ -8,6 +8,7 @@
 #include "engine/bundle/ObjectTemplate.h"
 #include "engine/bundle/TextAsset.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Device.h"
 #include "tests/resmodule/Manager/ResManagerFixture.h"
 
 using engine::LogLevel;
@@ -324,6 +325,18 @@ TEST_F(ResManagerBundleTest, PreloadsFindTheBundleByTheLowerCasedPrefix) {
     }(M(), raised));
     EXPECT_TRUE(raised);
     EXPECT_TRUE(log->Has(LogLevel::Error, "cannot find ab for prefix: nope"));
+}
+
+TEST_F(ResManagerBundleTest, PrefixesAreLowerCasedUnderTheDeviceCulture) {
+    Install({{"icons", {}}, {"\u0131cons", {}}});
+    M().PreloadAB("ICONS");
+    EXPECT_TRUE(Access::IsPendingBundle(M(), "icons"));
+
+    engine::Device::Instance().culture = "tr-TR";  // capital I lower-cases to dotless i
+    M().PreloadAB("ICONS");
+    EXPECT_TRUE(Access::IsPendingBundle(M(), "\u0131cons"));
+    EXPECT_THROW(M().LoadSceneAsync("Intro"), std::invalid_argument);
+    EXPECT_TRUE(log->Has(LogLevel::Error, "cannot find ab for prefix: \u0131ntro"));
 }
 
 TEST_F(ResManagerBundleTest, UnloadingReleasesTheBundleItsObjectsAndItsStream) {

@@ -1,4 +1,4 @@
-#include "BranchSdkExtern/InvariantNumber.h"
+#include "BranchSdkExtern/DecimalNumber.h"
 
 #include <charconv>
 #include <cmath>
@@ -30,7 +30,7 @@ bool IsBeyondDoubleTiny(const std::string& plain) {
 
 }  // namespace
 
-std::optional<std::int32_t> InvariantNumber::ParseInt32(std::string_view text) {
+std::optional<std::int32_t> DecimalNumber::ParseInt32(std::string_view text) {
     text = Trim(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -51,8 +51,13 @@ std::optional<std::int32_t> InvariantNumber::ParseInt32(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-std::optional<float> InvariantNumber::ParseFloat(std::string_view text) {
+std::optional<float> DecimalNumber::ParseFloat(std::string_view text,
+                                               const engine::Culture::NumberSeparators& separators) {
     text = Trim(text);
+    // Whether a separator starts at i; an empty one never does.
+    auto at = [&text](std::size_t i, const std::string& separator) {
+        return !separator.empty() && text.substr(i).starts_with(separator);
+    };
     std::string plain;  // sign, digits, point and exponent, without group separators
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -60,14 +65,19 @@ std::optional<float> InvariantNumber::ParseFloat(std::string_view text) {
         ++i;
     }
     bool digits = false;
-    for (; i < text.size() && (IsDigit(text[i]) || (text[i] == ',' && digits)); ++i) {
-        if (text[i] == ',') continue;
-        plain.push_back(text[i]);
-        digits = true;
+    for (;;) {
+        if (i < text.size() && IsDigit(text[i])) {
+            plain.push_back(text[i++]);
+            digits = true;
+        } else if (digits && at(i, separators.group) && !at(i, separators.decimal)) {
+            i += separators.group.size();
+        } else {
+            break;
+        }
     }
-    if (i < text.size() && text[i] == '.') {
+    if (at(i, separators.decimal)) {
         plain.push_back('.');
-        for (++i; i < text.size() && IsDigit(text[i]); ++i) {
+        for (i += separators.decimal.size(); i < text.size() && IsDigit(text[i]); ++i) {
             plain.push_back(text[i]);
             digits = true;
         }
