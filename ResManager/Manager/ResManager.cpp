@@ -16,11 +16,6 @@ Stopwatch ResManager::loginWatch;
 
 namespace {
 
-bool FileExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
-
 // The callers lower-case their prefixes before the lookup; names are ASCII.
 std::string ToLower(std::string text) {
     for (char& c : text)
@@ -117,7 +112,7 @@ engine::Task ResManager::_LoadAssetBundleAsync(std::string abName, std::shared_p
 engine::Task ResManager::LoadABInternalAsync(std::string abName, std::shared_ptr<BundleHandler> handler) {
     const std::weak_ptr<char> life = life_;
     const std::string persistent = ResConfig::GetPathInPersistentData(abName);
-    const std::string path = FileExists(persistent) ? persistent : ResConfig::GetPathInPackage(abName);
+    const std::string path = ResConfig::GetPathToOpen(abName);
 
     std::shared_ptr<engine::BundleOpenOperation> open;
     std::shared_ptr<SecurityStream> stream;
@@ -170,6 +165,15 @@ engine::Task ResManager::LoadABInternalAsync(std::string abName, std::shared_ptr
     } else {
         if (!life.expired()) RemovePending(asyncLoadABDict, abName, handler.get());
         if (stream) stream->Close();
+        if (open && open->Damaged() && path == persistent) {
+            // Reading it again cannot help; without the file the next start's check
+            // fetches the bundle again.
+            std::error_code ec;
+            if (std::filesystem::remove(path, ec))
+                engine::Log::Warning("ResManager: deleted the damaged bundle file " + path);
+            else if (ec)
+                engine::Log::Error("ResManager: cannot delete the damaged bundle file " + path + ": " + ec.message());
+        }
         handler->Error("load ab fail:" + abName);
     }
 }

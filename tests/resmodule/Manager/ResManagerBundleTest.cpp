@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -255,6 +256,38 @@ TEST_F(ResManagerBundleTest, DamagedMixBundleFailsAndItsStreamIsClosed) {
     auto again = M().LoadAssetBundleAsync("HotUpdateAssembly0");
     ASSERT_TRUE(Finish(again));
     EXPECT_EQ(again->Status, Status::Succeeded);
+}
+
+// Only a persistent copy can be fetched again; a packaged file stays whatever it holds.
+TEST_F(ResManagerBundleTest, DamagedPersistentFileIsDeletedAfterTheFailedLoad) {
+    Install({{"ui/main", {"t"}}, {"HotUpdateAssembly0", {"t"}}});
+    struct Case {
+        std::string name;
+        Where where;
+        bool deleted;
+    };
+    for (const auto& c : {Case{"ui/main", Where::Persistent, true}, Case{"HotUpdateAssembly0", Where::Persistent, true},
+                          Case{"ui/main", Where::Package, false}}) {
+        SCOPED_TRACE(c.name + (c.deleted ? " persistent" : " packaged"));
+        std::filesystem::remove_all(root / "persistent" / "res");
+        WriteTextBundle(c.name, {"t"}, "-package");
+        WriteTextBundle(c.name, {"t"}, "", c.where);
+        // Cut short: the table of contents lies beyond the end.
+        const auto path = root / (c.where == Where::Package ? "package" : "persistent") / "res" / c.name;
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+        log->Clear();
+        auto handle = M().LoadAssetBundleAsync(c.name);
+        ASSERT_TRUE(Finish(handle));
+        EXPECT_EQ(handle->Status, Status::Failed);
+        EXPECT_EQ(std::filesystem::exists(path), !c.deleted);
+        EXPECT_EQ(log->HasFragment(LogLevel::Warning, "deleted the damaged bundle file"), c.deleted);
+        if (!c.deleted) continue;
+        // The packaged file serves until the copy is fetched again.
+        std::shared_ptr<engine::Bundle> got;
+        ASSERT_TRUE(Finish(M().LoadAssetBundleAsync(c.name, [&](std::shared_ptr<engine::Bundle> b) { got = b; })));
+        EXPECT_EQ(TextOf(got, "t"), "t-package");
+        Access::Unload(M(), c.name, true);
+    }
 }
 
 TEST_F(ResManagerBundleTest, FixedRoleLoadsFinishTheirHandlerAndLeaveRequestsAlone) {
