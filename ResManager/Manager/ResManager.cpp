@@ -61,6 +61,18 @@ void ResManager::OnDestroy() {
     abStreamAsyncDict.ForEach([](const std::string&, const std::shared_ptr<engine::Stream>& s) { s->Close(); });
     life_.reset();
     if (inst == this) inst = nullptr;
+    // The loads stop with the manager's tasks: their handles fail now, so that nothing
+    // waits on them for good. The maps are taken first, as the callbacks run game code.
+    const auto scenes = std::move(pendingScenes);
+    const PendingMap assets = std::move(asyncLoadAssetDict);
+    const PendingMap bundles = std::move(asyncLoadABDict);
+    pendingScenes.clear();
+    asyncLoadAssetDict.clear();
+    asyncLoadABDict.clear();
+    for (const auto& [name, weak] : scenes)
+        if (const auto handle = weak.lock()) handle->Error("load scene fail:" + name);
+    for (const auto& [url, handle] : assets) handle->Error("load asset fail:" + url);
+    for (const auto& [name, handle] : bundles) handle->Error("load ab fail:" + name);
 }
 
 std::shared_ptr<ResManager::BundleHandler> ResManager::LoadAssetBundleAsync(const std::string& abName,
@@ -137,17 +149,19 @@ engine::Task ResManager::LoadABInternalAsync(std::string abName, std::shared_ptr
                 break;
         }
     }
-    if (open)
+    if (open) {
+        // A file that opens after the manager went has no owner: it is closed at once.
+        open->OnCompleted([life, stream](engine::BundleOpenOperation& done) {
+            if (!life.expired()) return;
+            if (done.Result()) done.Result()->Unload(true);
+            if (stream) stream->Close();
+        });
         co_await open;
-    else
+    } else {
         co_await engine::NextFrame();  // a load never ends inside the call that started it
-
-    std::shared_ptr<engine::Bundle> bundle = open ? open->Result() : nullptr;
-    if (bundle && life.expired()) {
-        // The manager went while the file opened: nobody would ever unload it.
-        bundle->Unload(true);
-        bundle.reset();
     }
+
+    std::shared_ptr<engine::Bundle> bundle = open && !life.expired() ? open->Result() : nullptr;
     if (bundle) {
         std::shared_ptr<engine::Bundle> kept = bundle;
         if (const auto* loaded = loadedABDict.Find(abName); loaded && *loaded != bundle && (*loaded)->IsLoaded()) {

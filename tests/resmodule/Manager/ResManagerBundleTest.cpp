@@ -8,6 +8,7 @@
 #include "ResManager/Manager/ResManager.h"
 #include "engine/bundle/ObjectTemplate.h"
 #include "engine/bundle/TextAsset.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneObject.h"
 #include "tests/resmodule/Manager/ResManagerFixture.h"
 
@@ -288,6 +289,44 @@ TEST_F(ResManagerBundleTest, DamagedPersistentFileIsDeletedAfterTheFailedLoad) {
         EXPECT_EQ(TextOf(got, "t"), "t-package");
         Access::Unload(M(), c.name, true);
     }
+}
+
+engine::Task WaitOn(std::shared_ptr<ResManager::BundleHandler> handle, bool* ended) {
+    co_await handle;
+    *ended = true;
+}
+
+TEST_F(ResManagerBundleTest, PendingLoadsFailWhenTheManagerGoesAndALateFileIsClosed) {
+    Install({{"ui/main", {"Assets/a.txt"}}, {"entryscene", {}}});
+    WriteTextBundle("ui/main", {"Assets/a.txt"});
+    engine::BundleWriter w("entryscene");
+    w.AddScene("EntryScene", {engine::TemplateObject{"GameRoot", {}}});
+    WriteBundle("entryscene", w);
+
+    std::vector<std::string> got;
+    auto bundle = M().LoadAssetBundleAsync("ui/main", [&](auto b) { got.push_back(b ? "bundle" : "no bundle"); });
+    auto asset = M().LoadAssetAsync<engine::TextAsset>("Assets/a.txt",
+                                                       [&](auto a) { got.push_back(a ? "asset" : "no asset"); });
+    auto scene = M().LoadSceneAsync("EntryScene", [&](auto op) { got.push_back(op ? "scene" : "no scene"); });
+    bool waited = false;
+    player->StartTask(WaitOn(bundle, &waited));
+
+    M().Object().DestroyNow();
+    EXPECT_EQ(bundle->Status, Status::Failed);
+    EXPECT_EQ(bundle->ErrorMsg, "load ab fail:ui/main");
+    EXPECT_EQ(asset->Status, Status::Failed);
+    EXPECT_EQ(asset->ErrorMsg, "load asset fail:Assets/a.txt");
+    EXPECT_EQ(scene->Status, Status::Failed);
+    EXPECT_EQ(scene->ErrorMsg, "load scene fail:EntryScene");
+    EXPECT_EQ(got, (std::vector<std::string>{"no scene", "no asset", "no bundle"}));
+
+    // The files were opening: they are closed as soon as they open.
+    ASSERT_TRUE(player->StepUntil([&] { return engine::MainThreadQueue::Empty(); }, 10));
+    player->StepFrame();
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(engine::Bundle::LoadedBundles().empty());
+    EXPECT_EQ(engine::SceneObject::Find("GameRoot"), nullptr);
+    EXPECT_EQ(got.size(), 3u);
 }
 
 TEST_F(ResManagerBundleTest, FixedRoleLoadsFinishTheirHandlerAndLeaveRequestsAlone) {
