@@ -20,6 +20,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/SceneObject.h"
 #include "engine/http/WebRequest.h"
+#include "engine/io/StagingFolder.h"
 #include "engine/json/ParseError.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Slider.h"
@@ -48,6 +49,9 @@ void LogUnsafeName(const std::string& name, const char* what) {
 }  // namespace
 
 engine::Task HotUpdate::LoadLocalState() {
+    // Nothing is staged yet in this run: whatever the folder holds, a killed run left.
+    if (const int left = engine::StagingFolder::RemoveLeftovers(); left > 0)
+        engine::Log::Info("HotUpdate: removed " + std::to_string(left) + " staged files of an interrupted run");
     const std::string versionPath = LocalBundleFiles::VersionPath();
     const std::string listPath = LocalBundleFiles::ListPath();
     engine::Preferences::SetInt(FirstRunKey, 0);
