@@ -86,7 +86,21 @@ void HotUpdate::CurState(State value) {
     if (stateLabel) stateLabel->SetValue(StateLabel(value));
 }
 
-void HotUpdate::OnHotUpdateCompleted() { ResManager::Inst().LoadSceneAsync(EntryScene, nullptr); }
+void HotUpdate::OnHotUpdateCompleted() {
+    auto handle = ResManager::Inst().LoadSceneAsync(EntryScene, nullptr);
+    // Without the entry scene the game never starts: say so where the player sees it.
+    const auto report = [](const std::string& why) {
+        engine::Log::Error(std::string("HotUpdate: the entry scene ") + EntryScene + " could not be loaded: " + why);
+    };
+    if (handle->Status == AsyncLoadStatus::Failed) {
+        report(handle->ErrorMsg);
+    } else if (handle->Status == AsyncLoadStatus::Loading) {
+        const ResManager::SceneHandler* self = handle.get();  // the handle runs its own callbacks
+        handle->OnFinish.push_back([self, report](std::shared_ptr<engine::SceneLoadOperation> op) {
+            if (!op) report(self->ErrorMsg);
+        });
+    }
+}
 
 void HotUpdate::OnClickAlertCancel() { engine::Device::Instance().Quit(); }
 

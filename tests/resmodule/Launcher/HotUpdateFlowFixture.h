@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ResManager/Bundles/ABInfoJson.h"
+#include "engine/bundle/Bundle.h"
 #include "engine/core/SceneCatalog.h"
 #include "engine/json/Json.h"
 #include "engine/ui/Button.h"
@@ -46,10 +47,18 @@ protected:
         auto list = ABInfoJson::Read(ReadFile(Persistent("abinfo.json")));
         return list ? *list : ABInfoDict{};
     }
+    // The local state of a device that holds the list's bundles: those the package
+    // lacks are stored as the server has them.
     void WriteLocalState(int version, const ABInfoDict& list) const {
         std::filesystem::create_directories(Persistent(""));
         std::ofstream(Persistent("resVer.txt")) << version;
         std::ofstream(Persistent("abinfo.json")) << ABInfoJson::Write(list);
+        for (const auto& name : list.Names()) {
+            const auto served = OnServer("Online/Android/57/" + name);
+            if (std::filesystem::exists(Packaged(name)) || !std::filesystem::is_regular_file(served)) continue;
+            std::filesystem::create_directories(Persistent(name).parent_path());
+            std::filesystem::copy_file(served, Persistent(name), std::filesystem::copy_options::overwrite_existing);
+        }
     }
     void ServeRemoteList(const ABInfoDict& list) { Serve("Online/Android/57/abinfo.json", ABInfoJson::Write(list)); }
     static ResModule::ABInfo Entry(const std::string& md5, int32_t size, std::vector<std::string> assets = {}) {
@@ -63,6 +72,7 @@ protected:
     // Ends this "process": every object gone, the static state as a new start finds it.
     void Restart() {
         for (const auto& object : std::vector(player.Roots())) object->DestroyNow();
+        engine::Bundle::UnloadAll(true);
         launcher = nullptr;
         states.clear();
         engine::MainThreadQueue::Clear();
