@@ -1,5 +1,6 @@
 #include "ResManager/Launcher/HotUpdate.h"
 
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -87,11 +88,17 @@ void HotUpdate::CurState(State value) {
 }
 
 void HotUpdate::OnHotUpdateCompleted() {
-    auto handle = ResManager::Inst().LoadSceneAsync(EntryScene, nullptr);
     // Without the entry scene the game never starts: say so where the player sees it.
     const auto report = [](const std::string& why) {
         engine::Log::Error(std::string("HotUpdate: the entry scene ") + EntryScene + " could not be loaded: " + why);
     };
+    std::shared_ptr<ResManager::SceneHandler> handle;
+    try {
+        handle = ResManager::Inst().LoadSceneAsync(EntryScene, nullptr);
+    } catch (const std::exception& e) {
+        report(e.what());  // no bundle of the list holds it
+        return;
+    }
     if (handle->Status == AsyncLoadStatus::Failed) {
         report(handle->ErrorMsg);
     } else if (handle->Status == AsyncLoadStatus::Loading) {
