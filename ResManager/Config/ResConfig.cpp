@@ -1,6 +1,8 @@
 #include "ResManager/Config/ResConfig.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "ResManager/Formats/CodePackageV1.h"
@@ -196,6 +198,12 @@ std::string ResConfig::GetPathInPackage(const std::string& fileName) {
     Append(sb, ResRootInPersistentPath);
     Append(sb, fileName);
     return sb;
+}
+
+std::string ResConfig::GetPathToOpen(const std::string& fileName) {
+    std::string persistent = GetPathInPersistentData(fileName);
+    std::error_code ec;
+    return std::filesystem::is_regular_file(persistent, ec) ? persistent : GetPathInPackage(fileName);
 }
 
 EncryptMode ResConfig::EncryptModeForAB(std::string_view abName) {

@@ -1,5 +1,6 @@
 #include "ResManager/Launcher/HotUpdate.h"
 
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -86,7 +87,28 @@ void HotUpdate::CurState(State value) {
     if (stateLabel) stateLabel->SetValue(StateLabel(value));
 }
 
-void HotUpdate::OnHotUpdateCompleted() { entrySceneLoad_ = ResManager::Inst().LoadSceneAsync(EntryScene, nullptr); }
+void HotUpdate::OnHotUpdateCompleted() {
+    // Without the entry scene the game never starts: say so where the player sees it.
+    const auto report = [](const std::string& why) {
+        engine::Log::Error(std::string("HotUpdate: the entry scene ") + EntryScene + " could not be loaded: " + why);
+    };
+    std::shared_ptr<ResManager::SceneHandler> handle;
+    try {
+        handle = ResManager::Inst().LoadSceneAsync(EntryScene, nullptr);
+    } catch (const std::exception& e) {
+        report(e.what());  // no bundle of the list holds it
+        return;
+    }
+    entrySceneLoad_ = handle;
+    if (handle->Status == AsyncLoadStatus::Failed) {
+        report(handle->ErrorMsg);
+    } else if (handle->Status == AsyncLoadStatus::Loading) {
+        const ResManager::SceneHandler* self = handle.get();  // the handle runs its own callbacks
+        handle->OnFinish.push_back([self, report](std::shared_ptr<engine::SceneLoadOperation> op) {
+            if (!op) report(self->ErrorMsg);
+        });
+    }
+}
 
 void HotUpdate::OnClickAlertCancel() { engine::Device::Instance().Quit(); }
 

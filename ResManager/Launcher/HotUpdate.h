@@ -104,8 +104,13 @@ private:
     engine::Task SyncBundles();
     void ShowAlert();
     engine::Task downloadAction();
+    // Runs one worker and counts its end however it ends, logging what it threw.
+    engine::Task CountedWorker(engine::Task worker);
     void ShowDownloadProgress();
+    // Writes "abinfo.json"; the dirty flag stays set when the write fails.
     void WriteBundleList();
+    // Drops the stored bundles that cannot be trusted from the list.
+    void DropUntrustedBundles();
 
     bool alertConfirmed = false;
     std::function<void()> alertConfirmEvent;
@@ -124,6 +129,11 @@ private:
     // The remote list that the current synchronisation works from.
     std::shared_ptr<const ABInfoDict> remoteList_;
     int32_t localResVersion_ = 0;
+    // The local-state load dropped bundles: they must be fetched even when the
+    // versions are equal.
+    bool bundlesDropped_ = false;
+    // The downloads ended with bundles still to fetch.
+    bool downloadsLeft_ = false;
     bool preInitCompleted_ = false;
     std::shared_ptr<AsyncLoadHandler<engine::SceneLoadOperation>> entrySceneLoad_;
     bool forcedUpdateAlertOpened_ = false;

@@ -158,12 +158,15 @@ engine::Task HotUpdate::hotUpdate() {
 
     ResManager::Log("pkt res version :" + std::to_string(localResVersion_) +
                     " , remote res version:" + std::to_string(Server::ResVersion));
-    if (localResVersion_ != Server::ResVersion) {
+    const bool versionsDiffer = localResVersion_ != Server::ResVersion;
+    if (versionsDiffer || bundlesDropped_) {
         engine::Task sync = SyncBundles();
         co_await std::move(sync);
         if (progress) SetShown(&progress->Object(), false);
-        LocalBundleFiles::WriteVersion(LocalBundleFiles::VersionPath(), Server::ResVersion);
-        if (versionLabel)
+        // Without the new version the next start synchronises again.
+        if (versionsDiffer && !downloadsLeft_)
+            LocalBundleFiles::WriteVersion(LocalBundleFiles::VersionPath(), Server::ResVersion);
+        if (versionsDiffer && versionLabel)
             versionLabel->SetValue(versionLabel->Value() + "." + std::to_string(Server::ResVersion % 10000));
     }
 

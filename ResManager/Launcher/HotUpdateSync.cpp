@@ -20,6 +20,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/SceneObject.h"
 #include "engine/http/WebRequest.h"
+#include "engine/io/StagingFolder.h"
 #include "engine/json/ParseError.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Slider.h"
@@ -48,6 +49,9 @@ void LogUnsafeName(const std::string& name, const char* what) {
 }  // namespace
 
 engine::Task HotUpdate::LoadLocalState() {
+    // Nothing is staged yet in this run: whatever the folder holds, a killed run left.
+    if (const int left = engine::StagingFolder::RemoveLeftovers(); left > 0)
+        engine::Log::Info("HotUpdate: removed " + std::to_string(left) + " staged files of an interrupted run");
     const std::string versionPath = LocalBundleFiles::VersionPath();
     const std::string listPath = LocalBundleFiles::ListPath();
     engine::Preferences::SetInt(FirstRunKey, 0);
@@ -61,6 +65,7 @@ engine::Task HotUpdate::LoadLocalState() {
         if (auto list = LocalBundleFiles::ReadList(listPath)) {
             abinfoDict = std::move(list);
             WriteTimingRecord("GameEnterStep2");
+            DropUntrustedBundles();
             co_return;
         }
         // A list that cannot be read is lost like a missing one: seed it again.
@@ -109,8 +114,18 @@ engine::Task HotUpdate::LoadLocalState() {
     }
 
     WriteTimingRecord("GameEnterStep2");
+    DropUntrustedBundles();
     WriteBundleList();
-    LocalBundleFiles::WriteVersion(versionPath, localResVersion_);
+    // The version goes with the list it belongs to.
+    if (!abinfoDictDirty) LocalBundleFiles::WriteVersion(versionPath, localResVersion_);
+}
+
+void HotUpdate::DropUntrustedBundles() {
+    const int dropped = LocalBundleFiles::DropUntrusted(*abinfoDict);
+    bundlesDropped_ = dropped > 0;
+    if (bundlesDropped_)
+        engine::Log::Warning("HotUpdate: " + std::to_string(dropped) +
+                             " stored bundles are missing or of another size than listed; they are fetched again");
 }
 
 engine::Task HotUpdate::SyncBundles() {
@@ -146,7 +161,14 @@ engine::Task HotUpdate::SyncBundles() {
         waitList.push_back(name);
         totalSize += CountedSize(remote);
     });
-    if (totalSize < 1) co_return;
+    if (totalSize < 1) {
+        // The caller writes the version next: the list that goes with it must be on disk.
+        while (abinfoDictDirty) {
+            co_await engine::RealSeconds{1};
+            WriteBundleList();
+        }
+        co_return;
+    }
 
     if (engine::Device::Instance().reachability == engine::NetworkReachability::MobileData) {
         ShowAlert();
@@ -164,39 +186,58 @@ engine::Task HotUpdate::SyncBundles() {
 
     const int workers = static_cast<int>(std::min<size_t>(waitList.size(), MaxDownloadWorkers));
     CurState(State::Downloading);
-    for (int i = 0; i < workers; ++i) StartTask(downloadAction());
+    for (int i = 0; i < workers; ++i) StartTask(CountedWorker(downloadAction()));
 
-    // Real time, so that a slowed game clock does not hold the writes back.
+    // Real time, so that a slowed game clock does not hold the writes back. A failed
+    // write is tried again at the next tick, and the update ends only with the list
+    // on disk, since the caller writes the new version next.
     for (;;) {
         co_await engine::RealSeconds{1};
-        if (abinfoDictDirty) {
-            WriteBundleList();
-            abinfoDictDirty = false;
-        }
-        if (downloadCoFinishCnt == workers) break;
+        if (abinfoDictDirty) WriteBundleList();
+        if (downloadCoFinishCnt == workers && !abinfoDictDirty) break;
     }
+    // Only a worker that failed leaves bundles behind.
+    downloadsLeft_ = !waitList.empty();
+    if (downloadsLeft_)
+        engine::Log::Error("HotUpdate: " + std::to_string(waitList.size()) +
+                           " bundles were not downloaded; the resource version is not recorded");
+}
+
+engine::Task HotUpdate::CountedWorker(engine::Task worker) {
+    try {
+        co_await std::move(worker);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("HotUpdate: a download worker failed: ") + e.what());
+    } catch (...) {
+        engine::Log::Error("HotUpdate: a download worker failed");
+    }
+    ++downloadCoFinishCnt;
 }
 
 engine::Task HotUpdate::downloadAction() {
-    for (;;) {
-        if (waitList.empty()) {
-            ++downloadCoFinishCnt;
-            co_return;
-        }
+    // CountedWorker counts the end.
+    while (!waitList.empty()) {
         const std::string name = waitList.front();
         waitList.pop_front();
-        auto request = Server::GetDownloadFileReq(name);
-        request->Send();
-        downloadingInfoDict[name] = request.get();
-        co_await request;
-        downloadingInfoDict.erase(name);
-        if (Server::CheckResult(*request)) {
-            const ABInfo* remote = remoteList_->Find(name);
-            abinfoDict->Set(name, *remote);
-            abinfoDictDirty = true;
-            doneFileSize += CountedSize(*remote);
-        } else {
+        try {
+            auto request = Server::GetDownloadFileReq(name);
+            request->Send();
+            downloadingInfoDict[name] = request.get();
+            co_await request;
+            downloadingInfoDict.erase(name);
+            if (Server::CheckResult(*request)) {
+                const ABInfo* remote = remoteList_->Find(name);
+                abinfoDict->Set(name, *remote);
+                abinfoDictDirty = true;
+                doneFileSize += CountedSize(*remote);
+            } else {
+                waitList.push_back(name);
+            }
+        } catch (...) {
+            // The bundle stays to do, for another worker or the next start.
+            downloadingInfoDict.erase(name);
             waitList.push_back(name);
+            throw;
         }
     }
 }
@@ -227,6 +268,9 @@ void HotUpdate::ShowDownloadProgress() {
                                 "MB");
 }
 
-void HotUpdate::WriteBundleList() { LocalBundleFiles::WriteList(LocalBundleFiles::ListPath(), *abinfoDict); }
+void HotUpdate::WriteBundleList() {
+    // The write logs its own failure; the flag keeps the list to be written.
+    abinfoDictDirty = !LocalBundleFiles::WriteList(LocalBundleFiles::ListPath(), *abinfoDict);
+}
 
 }  // namespace ResModule

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "ResManager/Bundles/ABInfoJson.h"
 #include "ResManager/Config/ResConfig.h"
 #include "ResManager/Server/DecimalText.h"
+#include "ResManager/Server/LocalFileName.h"
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/json/ParseError.h"
@@ -55,6 +57,18 @@ bool LocalBundleFiles::WriteVersion(const std::string& path, int32_t version) {
 
 bool LocalBundleFiles::WriteList(const std::string& path, const ABInfoDict& list) {
     return WriteWhole(path, ABInfoJson::Write(list));
+}
+
+int LocalBundleFiles::DropUntrusted(ABInfoDict& list) {
+    std::vector<std::string> untrusted;
+    list.ForEach([&](const std::string& name, const ABInfo& info) {
+        if (!LocalFileName::StaysInFolder(name)) return;
+        std::error_code ec;  // a missing file, or a folder in its place
+        const auto size = std::filesystem::file_size(ResConfig::GetPathToOpen(name), ec);
+        if (ec || (info.size > 0 && size != static_cast<uintmax_t>(info.size))) untrusted.push_back(name);
+    });
+    for (const auto& name : untrusted) list.Remove(name);
+    return static_cast<int>(untrusted.size());
 }
 
 }  // namespace ResModule

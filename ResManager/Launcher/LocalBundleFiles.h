@@ -28,6 +28,11 @@ public:
     // False (with an error line) when the file could not be written.
     static bool WriteVersion(const std::string& path, int32_t version);
     static bool WriteList(const std::string& path, const ABInfoDict& list);
+
+    // Removes from the list every bundle whose file, the one the loader would open, is
+    // missing or has another size than its entry (an entry of size 0 or less needs the
+    // file only); gives how many went. Names that leave the res folder are not looked at.
+    static int DropUntrusted(ABInfoDict& list);
 };
 
 }  // namespace ResModule

@@ -17,11 +17,6 @@ Stopwatch ResManager::loginWatch;
 
 namespace {
 
-bool FileExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
-
 // Removes the pending entry of a name only while it is this load's handle: a
 // fixed-role load of the bootstrap has none of its own.
 void RemovePending(std::unordered_map<std::string, std::shared_ptr<IAsyncLoadHandler>>& map, const std::string& name,
@@ -60,6 +55,18 @@ void ResManager::OnDestroy() {
     abStreamAsyncDict.ForEach([](const std::string&, const std::shared_ptr<engine::Stream>& s) { s->Close(); });
     life_.reset();
     if (inst == this) inst = nullptr;
+    // The loads stop with the manager's tasks: their handles fail now, so that nothing
+    // waits on them for good. The maps are taken first, as the callbacks run game code.
+    const auto scenes = std::move(pendingScenes);
+    const PendingMap assets = std::move(asyncLoadAssetDict);
+    const PendingMap bundles = std::move(asyncLoadABDict);
+    pendingScenes.clear();
+    asyncLoadAssetDict.clear();
+    asyncLoadABDict.clear();
+    for (const auto& [name, weak] : scenes)
+        if (const auto handle = weak.lock()) handle->Error("load scene fail:" + name);
+    for (const auto& [url, handle] : assets) handle->Error("load asset fail:" + url);
+    for (const auto& [name, handle] : bundles) handle->Error("load ab fail:" + name);
 }
 
 std::shared_ptr<ResManager::BundleHandler> ResManager::LoadAssetBundleAsync(const std::string& abName,
@@ -111,7 +118,7 @@ engine::Task ResManager::_LoadAssetBundleAsync(std::string abName, std::shared_p
 engine::Task ResManager::LoadABInternalAsync(std::string abName, std::shared_ptr<BundleHandler> handler) {
     const std::weak_ptr<char> life = life_;
     const std::string persistent = ResConfig::GetPathInPersistentData(abName);
-    const std::string path = FileExists(persistent) ? persistent : ResConfig::GetPathInPackage(abName);
+    const std::string path = ResConfig::GetPathToOpen(abName);
 
     std::shared_ptr<engine::BundleOpenOperation> open;
     std::shared_ptr<SecurityStream> stream;
@@ -136,17 +143,19 @@ engine::Task ResManager::LoadABInternalAsync(std::string abName, std::shared_ptr
                 break;
         }
     }
-    if (open)
+    if (open) {
+        // A file that opens after the manager went has no owner: it is closed at once.
+        open->OnCompleted([life, stream](engine::BundleOpenOperation& done) {
+            if (!life.expired()) return;
+            if (done.Result()) done.Result()->Unload(true);
+            if (stream) stream->Close();
+        });
         co_await open;
-    else
+    } else {
         co_await engine::NextFrame();  // a load never ends inside the call that started it
-
-    std::shared_ptr<engine::Bundle> bundle = open ? open->Result() : nullptr;
-    if (bundle && life.expired()) {
-        // The manager went while the file opened: nobody would ever unload it.
-        bundle->Unload(true);
-        bundle.reset();
     }
+
+    std::shared_ptr<engine::Bundle> bundle = open && !life.expired() ? open->Result() : nullptr;
     if (bundle) {
         std::shared_ptr<engine::Bundle> kept = bundle;
         if (const auto* loaded = loadedABDict.Find(abName); loaded && *loaded != bundle && (*loaded)->IsLoaded()) {
@@ -164,6 +173,15 @@ engine::Task ResManager::LoadABInternalAsync(std::string abName, std::shared_ptr
     } else {
         if (!life.expired()) RemovePending(asyncLoadABDict, abName, handler.get());
         if (stream) stream->Close();
+        if (open && open->Damaged() && path == persistent) {
+            // Reading it again cannot help; without the file the next start's check
+            // fetches the bundle again.
+            std::error_code ec;
+            if (std::filesystem::remove(path, ec))
+                engine::Log::Warning("ResManager: deleted the damaged bundle file " + path);
+            else if (ec)
+                engine::Log::Error("ResManager: cannot delete the damaged bundle file " + path + ": " + ec.message());
+        }
         handler->Error("load ab fail:" + abName);
     }
 }

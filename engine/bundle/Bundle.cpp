@@ -93,11 +93,13 @@ std::shared_ptr<BundleOpenOperation> Bundle::StartOpen(
     MainThreadQueue::Post([op, source, fallbackName, makeReader = std::move(makeReader)] {
         std::string error;
         std::shared_ptr<Bundle> bundle;
+        bool damaged = false;
         try {
-            if (auto reader = makeReader(error)) bundle = Read(std::move(reader), source, fallbackName, error);
+            if (auto reader = makeReader(error)) bundle = Read(std::move(reader), source, fallbackName, error, damaged);
         } catch (const std::exception& e) {
             bundle.reset();
             error = e.what();
+            damaged = false;
         }
         if (bundle) {
             bundle->OnOpened();
@@ -105,13 +107,22 @@ std::shared_ptr<BundleOpenOperation> Bundle::StartOpen(
             if (error.empty()) error = "unknown error";
             Log::Error("Bundle could not be opened from " + source + ": " + error);
         }
-        op->Complete(std::move(bundle), std::move(error));
+        op->Complete(std::move(bundle), std::move(error), damaged);
     });
     return op;
 }
 
 std::shared_ptr<Bundle> Bundle::Read(std::unique_ptr<BundleStreamReader> reader, const std::string& source,
-                                     const std::string& fallbackName, std::string& error) {
+                                     const std::string& fallbackName, std::string& error, bool& damaged) {
+    // Content that is not a bundle; a read that fails is a passing fault of the file.
+    damaged = true;
+    // The reader moves into the bundle below and lives on there.
+    BundleStreamReader* const in = reader.get();
+    auto readAt = [&](uint64_t position, uint64_t length, std::vector<uint8_t>& out) {
+        if (in->ReadAt(position, length, out, error)) return true;
+        damaged = false;
+        return false;
+    };
     std::vector<uint8_t> bytes;
     if (reader->Length() < BundleFormat::HeaderSize) {
         error = "too short for a bundle header (" + std::to_string(reader->Length()) + " bytes)";
@@ -124,11 +135,11 @@ std::shared_ptr<Bundle> Bundle::Read(std::unique_ptr<BundleStreamReader> reader,
         error = std::move(what) + "; the content may have been packed with another password or stored form";
         return nullptr;
     };
-    if (!reader->ReadAt(0, BundleFormat::HeaderSize, bytes, error)) return nullptr;
+    if (!readAt(0, BundleFormat::HeaderSize, bytes)) return nullptr;
     if (!BundleCodec::DecodeHeader(bytes, header, error)) return wrongForm(error);
     if (header.tocOffset < BundleFormat::HeaderSize || !reader->Contains(header.tocOffset, header.tocLength))
         return wrongForm("table of contents lies outside the file");
-    if (!reader->ReadAt(header.tocOffset, header.tocLength, bytes, error)) return nullptr;
+    if (!readAt(header.tocOffset, header.tocLength, bytes)) return nullptr;
     std::string name;
     std::vector<BundleTocEntry> entries;
     if (!BundleCodec::DecodeToc(bytes, header.entryCount, name, entries, error)) return wrongForm(error);
@@ -146,8 +157,7 @@ std::shared_ptr<Bundle> Bundle::Read(std::unique_ptr<BundleStreamReader> reader,
         const auto& e = bundle->entries_[i];
         if (e.kind != BundleEntryKind::Scene) continue;
         std::vector<TemplateObject> objects;
-        if (!bundle->reader_->ReadAt(e.offset, e.length, bytes, error) ||
-            !BundleCodec::DecodeScene(bytes, objects, error)) {
+        if (!readAt(e.offset, e.length, bytes) || !BundleCodec::DecodeScene(bytes, objects, error)) {
             error = "scene '" + e.name + "': " + error;
             bundle->loaded_ = false;  // never registered, nothing to unregister
             return nullptr;

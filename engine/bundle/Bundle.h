@@ -120,7 +120,7 @@ private:
         std::string source, std::string fallbackName,
         std::function<std::unique_ptr<BundleStreamReader>(std::string&)> makeReader);
     static std::shared_ptr<Bundle> Read(std::unique_ptr<BundleStreamReader> reader, const std::string& source,
-                                        const std::string& fallbackName, std::string& error);
+                                        const std::string& fallbackName, std::string& error, bool& damaged);
     void OnOpened();
     void UnregisterScenes();
     std::optional<size_t> FindEntry(const std::string& name, BundleEntryKind kind) const;

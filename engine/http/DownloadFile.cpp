@@ -7,15 +7,15 @@
 
 #include <unistd.h>
 
+#include "engine/io/StagingFolder.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
 
-DownloadFile::DownloadFile(std::string path) : path_(std::move(path)), tempPath_(TempPathFor(path_)) {}
+DownloadFile::DownloadFile(std::string path) : path_(std::move(path)) {}
 
 DownloadFile::~DownloadFile() { Discard(); }
-
-std::string DownloadFile::TempPathFor(const std::string& path) { return path + ".download"; }
 
 bool DownloadFile::Fail(const std::string& what) {
     error_ = what + ": " + std::strerror(errno);
@@ -33,8 +33,8 @@ bool DownloadFile::Open() {
             return false;
         }
     }
-    file_.reset(std::fopen(tempPath_.c_str(), "wb"));
-    if (!file_) return Fail("cannot create " + tempPath_);
+    file_.reset(StagingFolder::Create(path_, tempPath_, error_).release());
+    if (!file_) return false;
     tempExists_ = true;
     return true;
 }

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// The body of a download on its way into a file. It is written to a temporary file
-// beside the final path and renamed over that path only by Commit, so a broken
+// The body of a download on its way into a file. It is written to a staged file (see
+// StagingFolder) and renamed over the final path only by Commit, so a broken
 // transfer never replaces a good file; whatever is not committed is removed.
 class DownloadFile {
 public:
@@ -16,9 +16,7 @@ public:
     DownloadFile(const DownloadFile&) = delete;
     DownloadFile& operator=(const DownloadFile&) = delete;
 
-    static std::string TempPathFor(const std::string& path);
-
-    // Creates the missing parent folders and the (empty) temporary file.
+    // Creates the missing parent folders and the (empty) staged file.
     bool Open();
     bool Write(const char* data, std::size_t size);
     // Flushes the temporary file and renames it over the final path.

@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -19,6 +21,21 @@ public:
     // run, not a timing the test relies on.
     static Outcome Run(const std::vector<std::string>& args,
                        std::chrono::seconds limit = std::chrono::seconds(100));
+
+    // Starts a run in the background; a run still going when this goes is killed.
+    explicit PlayerProcess(const std::vector<std::string>& args);
+    ~PlayerProcess();
+    PlayerProcess(const PlayerProcess&) = delete;
+    PlayerProcess& operator=(const PlayerProcess&) = delete;
+
+    // Ends the run at once, with no chance to clean up, as when a phone loses power.
+    void Kill();
+    // Collects the output until the run ends, killing it after the limit.
+    Outcome Wait(std::chrono::seconds limit = std::chrono::seconds(100));
+
+private:
+    pid_t pid_ = -1;
+    int output_ = -1;
 };
 
 }  // namespace e2e

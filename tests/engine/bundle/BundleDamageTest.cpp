@@ -85,12 +85,35 @@ TEST_F(BundleDamageTest, DamagedHeaderOrTableFailsTheOpen) {
         Bytes damaged = good;
         c.damage(damaged);
         logs.Clear();
-        EXPECT_FALSE(OpenBytes(damaged)) << c.what;
+        auto op = Bundle::OpenStreamAsync(std::make_shared<MemoryStream>(damaged));
+        EXPECT_FALSE(Finish(op)) << c.what;
+        EXPECT_TRUE(op->Damaged()) << c.what;
         EXPECT_TRUE(logs.HasFragment(LogLevel::Error, "Bundle could not be opened from stream")) << c.what;
         EXPECT_EQ(logs.HasFragment(LogLevel::Error, "packed with another password or stored form"), c.formHint)
             << c.what;
     }
     EXPECT_TRUE(Bundle::LoadedBundles().empty());
+}
+
+// Only content that is not a bundle counts as damage: a file that cannot be opened
+// or a read that fails may work the next time.
+TEST_F(BundleDamageTest, AFailedReadIsNoDamage) {
+    auto missing = Bundle::OpenFileAsync((dir / "missing").string());
+    EXPECT_FALSE(Finish(missing));
+    EXPECT_FALSE(missing->Damaged());
+
+    for (const uint64_t cutAt : {uint64_t{10}, scene.offset + 2}) {
+        auto stream = std::make_shared<MemoryStream>(good);
+        stream->CutDataTo(cutAt);  // the stream still claims the full length
+        auto op = Bundle::OpenStreamAsync(stream);
+        EXPECT_FALSE(Finish(op)) << cutAt;
+        EXPECT_FALSE(op->Damaged()) << cutAt;
+    }
+
+    auto fine = Bundle::OpenStreamAsync(std::make_shared<MemoryStream>(good));
+    ASSERT_TRUE(Finish(fine));
+    EXPECT_FALSE(fine->Damaged());
+    fine->Result()->Unload(true);
 }
 
 TEST_F(BundleDamageTest, DamagedAssetDataFailsOnlyThatLoad) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Preferences.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/StagingFolder.h"
 #include "engine/platform/Device.h"
 
 using namespace engine;
@@ -47,8 +49,9 @@ TEST_F(PreferencesTest, AFailedSaveLeavesTheOldFileWhole) {
     ASSERT_TRUE(Preferences::Save());
     std::string before;
     ASSERT_TRUE(AtomicFile::Read(Preferences::FilePath(), before));
-    // A folder where the temporary file must go makes the write fail.
-    fs::create_directories(AtomicFile::TempPathFor(Preferences::FilePath()));
+    // A file where the staging folder must go makes the write fail.
+    fs::remove_all(StagingFolder::Path());
+    std::ofstream(StagingFolder::Path()) << "in the way";
     Preferences::SetInt("n", 2);
     EXPECT_FALSE(Preferences::Save());
     std::string after;

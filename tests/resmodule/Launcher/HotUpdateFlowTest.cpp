@@ -8,7 +8,7 @@
 #include "engine/android/AndroidBridge.h"
 #include "engine/core/SceneCatalog.h"
 #include "engine/ui/Button.h"
-#include "tests/resmodule/Launcher/LauncherFixture.h"
+#include "tests/resmodule/Launcher/HotUpdateFlowFixture.h"
 
 using ResModule::ABInfoDict;
 using ResModule::ABInfoJson;
@@ -16,81 +16,7 @@ using State = ResModule::HotUpdate::State;
 
 namespace {
 
-// The whole start-up against the loopback server.
-class HotUpdateFlowTest : public LauncherFixture {
-protected:
-    void SetUp() override {
-        LauncherFixture::SetUp();
-    }
-
-    // Frames until the condition holds, keeping every state the launcher passes.
-    bool Run(const std::function<bool()>& condition, int maxFrames = 6000) {
-        return Pump(
-            [&] {
-                if (LauncherAlive() && (states.empty() || states.back() != launcher->CurState()))
-                    states.push_back(launcher->CurState());
-                return condition();
-            },
-            maxFrames);
-    }
-    // The alert once a use has filled it (the scene shows it until the start hides it).
-    bool AlertUp() { return Shown("Canvas/Alert") && !LabelText("Canvas/Alert/Title").empty(); }
-    bool RunToEnd() {
-        return Run([] { return engine::Preferences::HasKey("GameEnterStep9"); });
-    }
-    bool RunToEntryScene() {
-        return Run([] { return engine::SceneCatalog::Instance().ActiveSceneName() == "EntryScene"; });
-    }
-    void Click(const std::string& button) { Find("Canvas/Alert/" + button)->GetComponent<engine::Button>()->Click(); }
-
-    std::string RemoteListText(int version = 57) const {
-        return ReadFile(OnServer("Online/Android/" + std::to_string(version) + "/abinfo.json"));
-    }
-    ABInfoDict RemoteList() const { return *ABInfoJson::Read(RemoteListText()); }
-    ABInfoDict LocalList() const {
-        auto list = ABInfoJson::Read(ReadFile(Persistent("abinfo.json")));
-        return list ? *list : ABInfoDict{};
-    }
-    void WriteLocalState(int version, const ABInfoDict& list) const {
-        std::filesystem::create_directories(Persistent(""));
-        std::ofstream(Persistent("resVer.txt")) << version;
-        std::ofstream(Persistent("abinfo.json")) << ABInfoJson::Write(list);
-    }
-    void ServeRemoteList(const ABInfoDict& list) { Serve("Online/Android/57/abinfo.json", ABInfoJson::Write(list)); }
-    static ResModule::ABInfo Entry(const std::string& md5, int32_t size, std::vector<std::string> assets = {}) {
-        ResModule::ABInfo info;
-        info.md5 = md5;
-        info.size = size;
-        info.assets = std::move(assets);
-        return info;
-    }
-
-    // Ends this "process": every object gone, the static state as a new start finds it.
-    void Restart() {
-        for (const auto& object : std::vector(player.Roots())) object->DestroyNow();
-        launcher = nullptr;
-        states.clear();
-        engine::MainThreadQueue::Clear();
-        BranchSdkExtern::AllChannelSdk::ResetState(channel);
-        ResetServerState();
-        ResModule::ResConfig::DestroyInstance();
-        ResModule::ResManager::loginWatch.Reset();
-        engine::Preferences::Reload();
-        server->ResetCounts();
-    }
-
-    // Names in list order, the entries compared by their JSON form.
-    static void ExpectSameEntries(const ABInfoDict& actual, const ABInfoDict& expected) {
-        ASSERT_EQ(actual.Size(), expected.Size());
-        expected.ForEach([&](const std::string& name, const ResModule::ABInfo& info) {
-            const auto* got = actual.Find(name);
-            ASSERT_TRUE(got) << name;
-            EXPECT_EQ(engine::json::ToCompactJson(*got), engine::json::ToCompactJson(info)) << name;
-        });
-    }
-
-    std::vector<State> states;
-};
+using HotUpdateFlowTest = HotUpdateFlowFixture;
 
 TEST_F(HotUpdateFlowTest, FirstRunSeedsFromThePackageAndDownloadsWhatTheServerAdds) {
     Pack(Description());

@@ -43,6 +43,9 @@ public:
         h.ShowAlert();
     }
     void CompletePreInit() { h.CompletePreInitSDK(); }
+    // Runs a task as a download worker on the launcher.
+    void RunCountedWorker(engine::Task worker) { h.StartTask(h.CountedWorker(std::move(worker))); }
+    int32_t FinishedWorkers() const { return h.downloadCoFinishCnt; }
 
 private:
     HotUpdate& h;

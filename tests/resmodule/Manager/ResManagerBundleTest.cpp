@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "ResManager/Manager/ResManager.h"
 #include "engine/bundle/ObjectTemplate.h"
 #include "engine/bundle/TextAsset.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Device.h"
 #include "tests/resmodule/Manager/ResManagerFixture.h"
@@ -256,6 +258,76 @@ TEST_F(ResManagerBundleTest, DamagedMixBundleFailsAndItsStreamIsClosed) {
     auto again = M().LoadAssetBundleAsync("HotUpdateAssembly0");
     ASSERT_TRUE(Finish(again));
     EXPECT_EQ(again->Status, Status::Succeeded);
+}
+
+// Only a persistent copy can be fetched again; a packaged file stays whatever it holds.
+TEST_F(ResManagerBundleTest, DamagedPersistentFileIsDeletedAfterTheFailedLoad) {
+    Install({{"ui/main", {"t"}}, {"HotUpdateAssembly0", {"t"}}});
+    struct Case {
+        std::string name;
+        Where where;
+        bool deleted;
+    };
+    for (const auto& c : {Case{"ui/main", Where::Persistent, true}, Case{"HotUpdateAssembly0", Where::Persistent, true},
+                          Case{"ui/main", Where::Package, false}}) {
+        SCOPED_TRACE(c.name + (c.deleted ? " persistent" : " packaged"));
+        std::filesystem::remove_all(root / "persistent" / "res");
+        WriteTextBundle(c.name, {"t"}, "-package");
+        WriteTextBundle(c.name, {"t"}, "", c.where);
+        // Cut short: the table of contents lies beyond the end.
+        const auto path = root / (c.where == Where::Package ? "package" : "persistent") / "res" / c.name;
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+        log->Clear();
+        auto handle = M().LoadAssetBundleAsync(c.name);
+        ASSERT_TRUE(Finish(handle));
+        EXPECT_EQ(handle->Status, Status::Failed);
+        EXPECT_EQ(std::filesystem::exists(path), !c.deleted);
+        EXPECT_EQ(log->HasFragment(LogLevel::Warning, "deleted the damaged bundle file"), c.deleted);
+        if (!c.deleted) continue;
+        // The packaged file serves until the copy is fetched again.
+        std::shared_ptr<engine::Bundle> got;
+        ASSERT_TRUE(Finish(M().LoadAssetBundleAsync(c.name, [&](std::shared_ptr<engine::Bundle> b) { got = b; })));
+        EXPECT_EQ(TextOf(got, "t"), "t-package");
+        Access::Unload(M(), c.name, true);
+    }
+}
+
+engine::Task WaitOn(std::shared_ptr<ResManager::BundleHandler> handle, bool* ended) {
+    co_await handle;
+    *ended = true;
+}
+
+TEST_F(ResManagerBundleTest, PendingLoadsFailWhenTheManagerGoesAndALateFileIsClosed) {
+    Install({{"ui/main", {"Assets/a.txt"}}, {"entryscene", {}}});
+    WriteTextBundle("ui/main", {"Assets/a.txt"});
+    engine::BundleWriter w("entryscene");
+    w.AddScene("EntryScene", {engine::TemplateObject{"GameRoot", {}}});
+    WriteBundle("entryscene", w);
+
+    std::vector<std::string> got;
+    auto bundle = M().LoadAssetBundleAsync("ui/main", [&](auto b) { got.push_back(b ? "bundle" : "no bundle"); });
+    auto asset = M().LoadAssetAsync<engine::TextAsset>("Assets/a.txt",
+                                                       [&](auto a) { got.push_back(a ? "asset" : "no asset"); });
+    auto scene = M().LoadSceneAsync("EntryScene", [&](auto op) { got.push_back(op ? "scene" : "no scene"); });
+    bool waited = false;
+    player->StartTask(WaitOn(bundle, &waited));
+
+    M().Object().DestroyNow();
+    EXPECT_EQ(bundle->Status, Status::Failed);
+    EXPECT_EQ(bundle->ErrorMsg, "load ab fail:ui/main");
+    EXPECT_EQ(asset->Status, Status::Failed);
+    EXPECT_EQ(asset->ErrorMsg, "load asset fail:Assets/a.txt");
+    EXPECT_EQ(scene->Status, Status::Failed);
+    EXPECT_EQ(scene->ErrorMsg, "load scene fail:EntryScene");
+    EXPECT_EQ(got, (std::vector<std::string>{"no scene", "no asset", "no bundle"}));
+
+    // The files were opening: they are closed as soon as they open.
+    ASSERT_TRUE(player->StepUntil([&] { return engine::MainThreadQueue::Empty(); }, 10));
+    player->StepFrame();
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(engine::Bundle::LoadedBundles().empty());
+    EXPECT_EQ(engine::SceneObject::Find("GameRoot"), nullptr);
+    EXPECT_EQ(got.size(), 3u);
 }
 
 TEST_F(ResManagerBundleTest, FixedRoleLoadsFinishTheirHandlerAndLeaveRequestsAlone) {

@@ -1,0 +1,84 @@
+#include "engine/io/StagingFolder.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/platform/Device.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::atomic<unsigned> g_next{0};
+
+bool Inside(const fs::path& path, const fs::path& folder) {
+    const fs::path relative = path.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != ".." && *relative.begin() != ".";
+}
+
+fs::path FolderFor(const std::string& target) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(target, ec).lexically_normal();
+    const fs::path persistent = fs::absolute(Device::Instance().persistentDataDir, ec).lexically_normal();
+    if (Inside(absolute, persistent)) return StagingFolder::Path();
+    return absolute.parent_path();
+}
+
+}  // namespace
+
+std::string StagingFolder::Path() {
+    return (fs::path(Device::Instance().persistentDataDir) / FolderName).string();
+}
+
+FileHandle StagingFolder::Create(const std::string& target, std::string& stagedPath, std::string& error) {
+    const fs::path folder = FolderFor(target);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        error = "cannot create folder " + folder.string() + ": " + ec.message();
+        return nullptr;
+    }
+    // The process id keeps two processes apart; a name left by an earlier run is
+    // skipped, never reused.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = ".st" + std::to_string(::getpid()) + "-" + std::to_string(g_next++);
+        const std::string path = (folder / name).string();
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            error = "cannot create " + path + ": " + std::strerror(errno);
+            return nullptr;
+        }
+        FileHandle file(::fdopen(fd, "wb"));
+        if (!file) {
+            error = "cannot open " + path + ": " + std::strerror(errno);
+            ::close(fd);
+            fs::remove(path, ec);
+            return nullptr;
+        }
+        stagedPath = path;
+        return file;
+    }
+    error = "no free name for a staged file in " + folder.string();
+    return nullptr;
+}
+
+int StagingFolder::RemoveLeftovers() {
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : fs::directory_iterator(Path(), ec)) {
+        std::error_code one;
+        if (fs::remove_all(entry.path(), one) > 0) ++removed;
+    }
+    return removed;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "engine/io/FileHandle.h"
+
+namespace engine {
+
+// Where a file the system keeps is written before it is renamed over the old one.
+// For the persistent data folder that is one folder of its own ("staging"), outside
+// the bundle folder but on the same file system, so no bundle name can ever name a
+// staged file and the rename stays atomic; elsewhere (the packer's output trees)
+// the target's own folder. Staged files get short names that the stager chooses,
+// so a long target name cannot push them past the file system's limit.
+class StagingFolder {
+public:
+    static constexpr const char* FolderName = "staging";
+
+    // The staging folder of the persistent data folder.
+    static std::string Path();
+    // Creates a new, empty file in which the content of target is staged and opens it
+    // for writing; stagedPath receives its path. None (with error) when it cannot be
+    // made.
+    static FileHandle Create(const std::string& target, std::string& stagedPath, std::string& error);
+    // Removes what a run that was killed left in the staging folder; gives how many
+    // entries went. Called at start, before anything is staged.
+    static int RemoveLeftovers();
+};
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+// What the launcher keeps on disk: staged writes, the list and version files, and
+// stored bundles it must not trust.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/io/StagingFolder.h"
+#include "tests/resmodule/Launcher/HotUpdateFlowFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoredStateTest : public HotUpdateFlowFixture {
+protected:
+    fs::path Staging() const { return root / "persistent" / engine::StagingFolder::FolderName; }
+    bool StagingEmpty() const { return !fs::exists(Staging()) || fs::is_empty(Staging()); }
+
+    // Adds a bundle that only the server holds to the served list.
+    void ServeExtra(ABInfoDict& remote, const std::string& name, const std::string& content) {
+        Serve("Online/Android/57/" + name, content);
+        remote.Set(name, Entry("md5 of " + name, static_cast<int32_t>(content.size())));
+    }
+    // The entry scene's object is there (the scene's name outlives a restart).
+    bool RunIntoTheGame() {
+        return Run([&] { return Find("GameRoot") != nullptr; });
+    }
+    void StartAgain() {
+        Restart();
+        engine::Preferences::DeleteKey("GameEnterStep9");
+        log.Clear();
+        StartLauncher();
+    }
+};
+
+// A bundle name can name no temporary file: neither another bundle's nor the list's,
+// and a long name part is not pushed past the file system's limit by a suffix.
+TEST_F(StoredStateTest, BundleNamesNeverMeetTheStagedFiles) {
+    Pack(Description());
+    auto remote = RemoteList();
+    const std::string longName = "big/" + std::string(250, 'n');
+    const std::vector<std::pair<std::string, std::string>> extras{
+        {"big/x.download", "the bundle big/x.download"},
+        {"big/x", "the bundle big/x, a little longer"},
+        {"abinfo.json.tmp", "the bundle abinfo.json.tmp"},
+        {longName, "a bundle with a long name"}};
+    for (const auto& [name, content] : extras) ServeExtra(remote, name, content);
+    ServeRemoteList(remote);
+    // What a run killed while writing left behind.
+    fs::create_directories(Staging());
+    std::ofstream(Staging() / ".st1-0") << "half a file";
+    // big/x comes down only once big/x.download is stored beside it.
+    server->SetDelay(Tree("57/big/x"));
+    StartLauncher();
+    ASSERT_TRUE(Run([&] { return Access().BundleList().Contains("big/x.download") && server->HeldCount() == 1; }));
+    EXPECT_FALSE(fs::exists(Staging() / ".st1-0"));
+    server->ClearFaults();
+    server->Release();
+    ASSERT_TRUE(RunToEnd());
+
+    for (const auto& [name, content] : extras) EXPECT_EQ(ReadFile(Persistent(name)), content) << name;
+    ExpectSameEntries(LocalList(), remote);
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
+    EXPECT_TRUE(StagingEmpty());
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "HotUpdate: removed 1 staged files of an interrupted run"));
+}
+
+TEST_F(StoredStateTest, AFailedListWriteIsTriedAgainAndHoldsTheNewVersionBack) {
+    Pack(Description());
+    WriteLocalState(56, RemoteList());
+    auto remote = RemoteList();
+    ServeExtra(remote, "extra/new", "a new bundle");
+    ServeRemoteList(remote);
+    server->SetDelay(Tree("57/extra/new"));
+    StartLauncher();
+    ASSERT_TRUE(Run([&] { return server->HeldCount() == 1; }));
+    // A folder in the way of the list file: every write of it fails.
+    fs::remove(Persistent("abinfo.json"));
+    fs::create_directory(Persistent("abinfo.json"));
+    server->Release();
+    ASSERT_TRUE(Run([&] { return Access().BundleList().Contains("extra/new"); }));
+    const double arrived = player.RealTime();
+    ASSERT_TRUE(Run([&] { return player.RealTime() - arrived > 3.5; }));
+    EXPECT_FALSE(engine::Preferences::HasKey("GameEnterStep9"));
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "56");
+    // One line per failed write, once a second.
+    int failures = 0;
+    for (const auto& line : log.Texts(engine::LogLevel::Error))
+        failures += line.find("cannot write " + Persistent("abinfo.json").string()) != std::string::npos;
+    EXPECT_GE(failures, 3);
+    EXPECT_LE(failures, 4);
+
+    fs::remove(Persistent("abinfo.json"));
+    ASSERT_TRUE(RunToEnd());
+    ExpectSameEntries(LocalList(), remote);
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
+}
+
+TEST_F(StoredStateTest, StoredBundlesThatAreMissingOrCutShortAreFetchedAgain) {
+    Pack(Description());
+    WriteLocalState(57, RemoteList());
+    fs::remove(Persistent("extra/a"));
+    fs::resize_file(Persistent("extra/b"), 10);
+    // The package holds ui/main; a persistent copy of another size is not trusted either.
+    fs::create_directories(Persistent("ui"));
+    std::ofstream(Persistent("ui/main")) << "cut";
+    const auto versionTime = fs::last_write_time(Persistent("resVer.txt"));
+    StartLauncher();
+    ASSERT_TRUE(RunToEnd());
+
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning,
+                        "HotUpdate: 3 stored bundles are missing or of another size than listed; they are fetched again"));
+    for (const char* name : {"extra/a", "extra/b", "ui/main"}) {
+        EXPECT_EQ(Requests(Tree(std::string("57/") + name)), 1) << name;
+        EXPECT_EQ(ReadFile(Persistent(name)), ReadFile(OnServer(std::string("Online/Android/57/") + name))) << name;
+    }
+    EXPECT_EQ(Requests(Tree("57/common")), 0);
+    ExpectSameEntries(LocalList(), RemoteList());
+    EXPECT_EQ(fs::last_write_time(Persistent("resVer.txt")), versionTime);
+    EXPECT_EQ(LabelText("Canvas/VersionLabel"), "1.2.0");
+
+    // Everything checks out now: the next start fetches nothing.
+    StartAgain();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(Requests(Tree("57/abinfo.json")), 0);
+    EXPECT_FALSE(log.HasFragment(engine::LogLevel::Warning, "stored bundles are missing"));
+}
+
+TEST_F(StoredStateTest, ADamagedEntrySceneBundleIsDeletedAndFetchedAtTheNextStart) {
+    auto description = Description();
+    for (auto& bundle : description["bundles"])
+        if (bundle["name"] == "entryscene") bundle["packaged"] = false;
+    Pack(description);
+    StartLauncher();
+    ASSERT_TRUE(RunIntoTheGame());
+
+    // The same size, but not a bundle any more.
+    const auto size = fs::file_size(Persistent("entryscene"));
+    std::ofstream(Persistent("entryscene"), std::ios::binary) << std::string(size, 'x');
+    StartAgain();
+    ASSERT_TRUE(Run([&] { return log.HasFragment(engine::LogLevel::Error, "the entry scene EntryScene"); }));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error,
+                        "HotUpdate: the entry scene EntryScene could not be loaded: load scene fail:EntryScene"));
+    EXPECT_FALSE(fs::exists(Persistent("entryscene")));
+
+    StartAgain();
+    ASSERT_TRUE(RunIntoTheGame());
+    EXPECT_EQ(Requests(Tree("57/entryscene")), 1);
+    EXPECT_EQ(ReadFile(Persistent("entryscene")), ReadFile(OnServer("Online/Android/57/entryscene")));
+}
+
+engine::Task Throwing() {
+    co_await engine::NextFrame();
+    throw std::runtime_error("out of memory");
+}
+engine::Task Ending() { co_return; }
+
+// However a worker ends, the synchronisation sees it end.
+TEST_F(StoredStateTest, AWorkerThatThrowsIsCountedAndLogged) {
+    StartLauncher();
+    Access().RunCountedWorker(Throwing());
+    Access().RunCountedWorker(Ending());
+    ASSERT_TRUE(Pump([&] { return Access().FinishedWorkers() == 2; }, 5));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "HotUpdate: a download worker failed: out of memory"));
+}
+
+}  // namespace
