@@ -16,6 +16,7 @@
 #include "ResManager/Launcher/LocalBundleFiles.h"
 #include "ResManager/Server/LocalFileName.h"
 #include "ResManager/Server/Server.h"
+#include "engine/core/CatchAndLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/SceneObject.h"
@@ -153,14 +154,8 @@ engine::Task HotUpdate::SyncBundles() {
         while (!alertConfirmed) co_await engine::NextFrame();
     }
 
-    try {
-        LogStartDownload();
-    } catch (const std::exception& e) {
-        // An analytics event must not hold up the update.
-        engine::Log::Error(std::string("HotUpdate: LogEvent download_patch failed: ") + e.what());
-    } catch (...) {
-        engine::Log::Error("HotUpdate: LogEvent download_patch failed");
-    }
+    // An analytics event must not hold up the update.
+    engine::CatchAndLog([this] { LogStartDownload(); }, "HotUpdate: LogEvent download_patch");
 
     const int workers = static_cast<int>(std::min<size_t>(waitList.size(), MaxDownloadWorkers));
     CurState(State::Downloading);

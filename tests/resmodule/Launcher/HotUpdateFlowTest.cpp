@@ -483,7 +483,7 @@ TEST_F(HotUpdateFlowTest, AFailedLogEventDoesNotHoldUpTheDownloads) {
     Pack(Description());
     StartLauncher();
     ASSERT_TRUE(RunToEnd());
-    EXPECT_TRUE(log.HasFragment(engine::LogLevel::Error, "HotUpdate: LogEvent download_patch failed"));
+    EXPECT_TRUE(log.HasFragment(engine::LogLevel::Error, "Exception in HotUpdate: LogEvent download_patch: "));
     ExpectSameEntries(LocalList(), RemoteList());
 }
 
