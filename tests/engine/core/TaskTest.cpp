@@ -70,12 +70,12 @@ TEST_F(TaskTest, ATaskStartedInAFrameDoesNotStepAgainInThatFrame) {
 }
 
 Task WaitGame(double seconds, bool& done) {
-    co_await GameSeconds(seconds);
+    co_await GameSeconds{seconds};
     done = true;
 }
 
 Task WaitReal(double seconds, bool& done) {
-    co_await RealSeconds(seconds);
+    co_await RealSeconds{seconds};
     done = true;
 }
 
