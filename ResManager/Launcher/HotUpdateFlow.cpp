@@ -134,8 +134,6 @@ engine::Task HotUpdate::ReqClientInfo() {
 }
 
 engine::Task HotUpdate::hotUpdate() {
-    // Nested tasks are named before they are awaited: g++ 12 may destroy a
-    // temporary of a co_await operand twice.
     engine::Task clientInfo = ReqClientInfo();
     co_await std::move(clientInfo);
 

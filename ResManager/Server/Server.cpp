@@ -31,7 +31,6 @@ bool Server::CheckResult(const engine::WebRequest& request) {
     return false;
 }
 
-// Nested tasks are named: g++ 12 mishandles temporaries that live across a co_await.
 engine::Task Server::GetResVersion(bool /*failBreak*/) {
     engine::Task main = _GetVersion(false);
     co_await std::move(main);

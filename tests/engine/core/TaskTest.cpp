@@ -124,6 +124,40 @@ TEST_F(TaskTest, WaitsOnAnOperationThatSaysWhetherItKeepsWaiting) {
     EXPECT_EQ(log, (std::vector<int>{1, 2}));
 }
 
+// Counts its live copies.
+struct CountedCopies {
+    explicit CountedCopies(int& live) : live(&live) { ++live; }
+    CountedCopies(const CountedCopies& other) : live(other.live) { ++*live; }
+    ~CountedCopies() { --*live; }
+    int* live;
+};
+
+// A wait on a condition, made from it as Until is.
+template <class F>
+struct Poll {
+    F running;
+    bool StillRunning() const { return running(); }
+};
+template <class F>
+std::shared_ptr<Poll<F>> PollOn(F running) {
+    return std::make_shared<Poll<F>>(Poll<F>{std::move(running)});
+}
+
+Task AwaitLambdaTemporary(int& live) {
+    co_await PollOn([counted = CountedCopies(live)] { return false; });
+}
+
+// The fault that Until's static_assert keeps out.
+TEST_F(TaskTest, GxxTwelveDestroysALambdaTemporaryOfAWaitTwice) {
+    int live = 0;
+    host.StartTask(AwaitLambdaTemporary(live));
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+    EXPECT_EQ(live, -1);
+#else
+    EXPECT_EQ(live, 0);
+#endif
+}
+
 Task Inner(std::vector<int>& log) {
     log.push_back(10);
     co_await NextFrame();
