@@ -12,6 +12,7 @@
 #include "ResManager/Launcher/LocalBundleFiles.h"
 #include "ResManager/Launcher/StartupRecords.h"
 #include "ResManager/Manager/ResManager.h"
+#include "ResManager/Server/SendGet.h"
 #include "ResManager/Server/Server.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -26,16 +27,6 @@
 namespace ResModule {
 
 namespace {
-
-void SetShown(engine::SceneObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-std::unique_ptr<engine::WebRequest> SendGet(const std::string& address) {
-    auto request = engine::WebRequest::Get(address);
-    request->Send();
-    return request;
-}
 
 // Only a web page may be opened from the server's text; anything else (a local
 // file, a script, an app link) is not followed.

@@ -15,6 +15,7 @@
 #include "ResManager/Launcher/LauncherFormat.h"
 #include "ResManager/Launcher/LocalBundleFiles.h"
 #include "ResManager/Server/LocalFileName.h"
+#include "ResManager/Server/SendGet.h"
 #include "ResManager/Server/Server.h"
 #include "engine/core/CatchAndLog.h"
 #include "engine/core/Log.h"
@@ -31,12 +32,6 @@ namespace ResModule {
 namespace {
 
 constexpr const char* FirstRunKey = "IsFirstInstallAndRun";
-
-std::unique_ptr<engine::WebRequest> SendGet(const std::string& address) {
-    auto request = engine::WebRequest::Get(address);
-    request->Send();
-    return request;
-}
 
 // A list entry's size as the totals count it: a negative size (a broken list) as 0,
 // so that it cannot cancel out the sizes of other bundles.

@@ -7,6 +7,7 @@
 #include "ResManager/Config/ResConfig.h"
 #include "ResManager/Server/DecimalText.h"
 #include "ResManager/Server/LocalFileName.h"
+#include "ResManager/Server/SendGet.h"
 #include "engine/core/Log.h"
 #include "engine/json/ParseError.h"
 
@@ -16,12 +17,6 @@ namespace {
 
 // A bad file does not mend itself from one frame to the next.
 constexpr double BadContentPauseSeconds = 1;
-
-std::unique_ptr<engine::WebRequest> SendGet(const std::string& address) {
-    auto request = engine::WebRequest::Get(address);
-    request->Send();
-    return request;
-}
 
 }  // namespace
 
