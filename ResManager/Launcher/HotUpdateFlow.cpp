@@ -41,12 +41,12 @@ bool IsWebAddress(const std::string& address) {
     return startsWith("https://") || startsWith("http://");
 }
 
-// The launcher's handler of the server's failure lines, added once per process.
+// The launcher's handler of the server's failure lines, added once per process
+// (and again after Server::Reset).
 void AddNetErrorLogOnce() {
-    static bool added = false;
-    if (added) return;
-    added = true;
-    Server::OnNetError.Add([](const std::string& line) { ResManager::Log(line); });
+    static Server::NetErrorEvent::HandlerId added = 0;
+    if (Server::OnNetError.Has(added)) return;
+    added = Server::OnNetError.Add([](const std::string& line) { ResManager::Log(line); });
 }
 
 }  // namespace

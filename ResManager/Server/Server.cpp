@@ -20,6 +20,14 @@ constexpr double BadContentPauseSeconds = 1;
 
 }  // namespace
 
+void Server::Reset() {
+    ResVersion = 0;
+    ABInfoDict.reset();
+    OnNetError.Clear();
+    AB_White = false;
+    Use_White_Version = false;
+}
+
 bool Server::CheckResult(const engine::WebRequest& request) {
     if (request.Result() == engine::WebRequestResult::Success) return true;
     if (OnNetError.HasHandlers()) OnNetError.Raise(request.Error() + " for url:" + request.Url());

@@ -72,8 +72,8 @@ protected:
         states.clear();
         engine::MainThreadQueue::Clear();
         BranchSdkExtern::AllChannelSdk::ResetState(channel);
-        ResetServerState();
-        ResModule::ResConfig::DestroyInstance();
+        ResModule::Server::Reset();
+        ResModule::ResConfig::Reset();
         ResModule::ResManager::loginWatch.Reset();
         engine::Preferences::Reload();
         server->ResetCounts();
@@ -265,6 +265,24 @@ TEST_F(HotUpdateFlowTest, DeletesOnlyBundlesThatLeftTheListAndHaveAPersistentFil
     auto expected = RemoteList();
     expected.Set("old/packaged", Entry("p", 4));
     ExpectSameEntries(LocalList(), expected);
+}
+
+TEST_F(HotUpdateFlowTest, AfterARestartTheServersFailureLinesAreLoggedAgainOnce) {
+    Pack(Description());
+    auto failures = [&] {
+        const auto info = InfoLines();
+        return std::count_if(info.begin(), info.end(), [&](const auto& l) {
+            return l.find(" for url:" + BaseUrl() + "/Online/Android/resVer.txt") != l.npos;
+        });
+    };
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        if (run == 2) Restart();
+        server->SetStatus(Tree("resVer.txt"), 404, 1);
+        StartLauncher();
+        ASSERT_TRUE(Run([&] { return Requests(Tree("resVer.txt")) == 2; }));  // failed, then asked again
+        EXPECT_EQ(failures(), run);
+    }
 }
 
 TEST_F(HotUpdateFlowTest, FailedRequestsAreRetriedUntilEverythingArrives) {
