@@ -244,4 +244,9 @@ std::vector<uint8_t> ResConfig::CodeEnV2(std::string_view, std::span<const uint8
 
 void ResConfig::SetReviewModeSource(std::function<bool()> source) { ReviewModeSource() = std::move(source); }
 
+void ResConfig::Reset() {
+    DestroyInstance();
+    SetReviewModeSource(nullptr);
+}
+
 }  // namespace ResModule

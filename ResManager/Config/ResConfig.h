@@ -119,6 +119,8 @@ public:
     // manager installs it. Until then: not in review. The resource version of the
     // addresses is Server::ResVersion.
     static void SetReviewModeSource(std::function<bool()> source);
+    // Back to the state of a new process: no settings loaded, no review-mode source.
+    static void Reset();
 
 private:
     std::string ResourceTreePrefix();

@@ -20,10 +20,6 @@ namespace {
 // The channel's field separator, "Π" (U+03A0).
 constexpr const char* FieldSeparator = "\xCE\xA0";
 
-void SetShown(engine::SceneObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 // Every part, empty ones included.
 std::vector<std::string> SplitAll(const std::string& text, const std::string& separator) {
     std::vector<std::string> parts;

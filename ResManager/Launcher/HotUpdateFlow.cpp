@@ -11,6 +11,7 @@
 #include "ResManager/Launcher/LocalBundleFiles.h"
 #include "ResManager/Launcher/StartupRecords.h"
 #include "ResManager/Manager/ResManager.h"
+#include "ResManager/Server/SendGet.h"
 #include "ResManager/Server/Server.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -27,28 +28,18 @@ namespace ResModule {
 
 namespace {
 
-void SetShown(engine::SceneObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-std::unique_ptr<engine::WebRequest> SendGet(const std::string& address) {
-    auto request = engine::WebRequest::Get(address);
-    request->Send();
-    return request;
-}
-
 // Only a web page may be opened from the server's text; anything else (a local
 // file, a script, an app link) is not followed.
 bool IsWebAddress(const std::string& address) {
     return engine::IgnoreCase::StartsWith(address, "https://") || engine::IgnoreCase::StartsWith(address, "http://");
 }
 
-// The launcher's handler of the server's failure lines, added once per process.
+// The launcher's handler of the server's failure lines, added once per process
+// (and again after Server::Reset).
 void AddNetErrorLogOnce() {
-    static bool added = false;
-    if (added) return;
-    added = true;
-    Server::OnNetError.Add([](const std::string& line) { ResManager::Log(line); });
+    static Server::NetErrorEvent::HandlerId added = 0;
+    if (Server::OnNetError.Has(added)) return;
+    added = Server::OnNetError.Add([](const std::string& line) { ResManager::Log(line); });
 }
 
 }  // namespace
@@ -127,8 +118,6 @@ engine::Task HotUpdate::ReqClientInfo() {
 }
 
 engine::Task HotUpdate::hotUpdate() {
-    // Nested tasks are named before they are awaited: g++ 12 may destroy a
-    // temporary of a co_await operand twice.
     engine::Task clientInfo = ReqClientInfo();
     co_await std::move(clientInfo);
 

@@ -15,7 +15,9 @@
 #include "ResManager/Launcher/LauncherFormat.h"
 #include "ResManager/Launcher/LocalBundleFiles.h"
 #include "ResManager/Server/LocalFileName.h"
+#include "ResManager/Server/SendGet.h"
 #include "ResManager/Server/Server.h"
+#include "engine/core/CatchAndLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/SceneObject.h"
@@ -31,12 +33,6 @@ namespace ResModule {
 namespace {
 
 constexpr const char* FirstRunKey = "IsFirstInstallAndRun";
-
-std::unique_ptr<engine::WebRequest> SendGet(const std::string& address) {
-    auto request = engine::WebRequest::Get(address);
-    request->Send();
-    return request;
-}
 
 // A list entry's size as the totals count it: a negative size (a broken list) as 0,
 // so that it cannot cancel out the sizes of other bundles.
@@ -175,14 +171,8 @@ engine::Task HotUpdate::SyncBundles() {
         while (!alertConfirmed) co_await engine::NextFrame();
     }
 
-    try {
-        LogStartDownload();
-    } catch (const std::exception& e) {
-        // An analytics event must not hold up the update.
-        engine::Log::Error(std::string("HotUpdate: LogEvent download_patch failed: ") + e.what());
-    } catch (...) {
-        engine::Log::Error("HotUpdate: LogEvent download_patch failed");
-    }
+    // An analytics event must not hold up the update.
+    engine::CatchAndLog([this] { LogStartDownload(); }, "HotUpdate: LogEvent download_patch");
 
     const int workers = static_cast<int>(std::min<size_t>(waitList.size(), MaxDownloadWorkers));
     CurState(State::Downloading);

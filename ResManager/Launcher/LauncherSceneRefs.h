@@ -25,6 +25,9 @@ struct LauncherSceneRefs {
     engine::SceneObject* tipAnim = nullptr;
     engine::UiRect* slider = nullptr;
     engine::SceneObject* ani = nullptr;
+
+    // Shows or hides one of them; nothing when the scene lacks it.
+    static void SetShown(engine::SceneObject* object, bool shown);
 };
 
 }  // namespace ResModule

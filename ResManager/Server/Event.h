@@ -35,6 +35,11 @@ public:
         return false;
     }
     bool HasHandlers() const { return !handlers_.empty(); }
+    bool Has(HandlerId id) const {
+        for (const auto& entry : handlers_)
+            if (entry.first == id) return true;
+        return false;
+    }
 
 private:
     friend Owner;
@@ -44,6 +49,8 @@ private:
         for (const auto& entry : handlers)
             if (entry.second) engine::CatchAndLog([&] { entry.second(args...); }, "an event handler");
     }
+    // Removes every handler; the ids go on counting, so an old id never names a new handler.
+    void Clear() { handlers_.clear(); }
 
     std::vector<std::pair<HandlerId, Handler>> handlers_;
     HandlerId lastId_ = 0;

@@ -7,6 +7,7 @@
 #include "ResManager/Config/ResConfig.h"
 #include "ResManager/Server/DecimalText.h"
 #include "ResManager/Server/LocalFileName.h"
+#include "ResManager/Server/SendGet.h"
 #include "engine/core/Log.h"
 #include "engine/json/ParseError.h"
 
@@ -17,13 +18,15 @@ namespace {
 // A bad file does not mend itself from one frame to the next.
 constexpr double BadContentPauseSeconds = 1;
 
-std::unique_ptr<engine::WebRequest> SendGet(const std::string& address) {
-    auto request = engine::WebRequest::Get(address);
-    request->Send();
-    return request;
-}
-
 }  // namespace
+
+void Server::Reset() {
+    ResVersion = 0;
+    ABInfoDict.reset();
+    OnNetError.Clear();
+    AB_White = false;
+    Use_White_Version = false;
+}
 
 bool Server::CheckResult(const engine::WebRequest& request) {
     if (request.Result() == engine::WebRequestResult::Success) return true;
@@ -31,7 +34,6 @@ bool Server::CheckResult(const engine::WebRequest& request) {
     return false;
 }
 
-// Nested tasks are named: g++ 12 mishandles temporaries that live across a co_await.
 engine::Task Server::GetResVersion(bool /*failBreak*/) {
     engine::Task main = _GetVersion(false);
     co_await std::move(main);

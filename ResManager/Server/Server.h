@@ -33,6 +33,9 @@ public:
     // The second version file gave the higher version; never reset.
     static inline bool Use_White_Version = false;
 
+    // Back to the state of a new process: no version, no list, no handlers.
+    static void Reset();
+
     // True when the finished request succeeded; otherwise raises OnNetError.
     static bool CheckResult(const engine::WebRequest& request);
     // Reads the main version file and, when AB_White is set, the second one, each

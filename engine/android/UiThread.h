@@ -2,6 +2,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -12,7 +13,9 @@ namespace engine {
 // (and the destructor) runs what is queued and joins it; a later post starts it again.
 class UiThread {
 public:
-    UiThread() = default;
+    UiThread();
+    // Never throws. Destroyed by its own work, it cannot join: the thread then runs
+    // what is queued and ends by itself.
     ~UiThread();
     UiThread(const UiThread&) = delete;
     UiThread& operator=(const UiThread&) = delete;
@@ -29,18 +32,24 @@ public:
     int CompletedCount() const;
 
 private:
-    void Loop();
+    // What the thread uses: shared, so that it outlives this object when it must.
+    struct State {
+        mutable std::mutex mutex;
+        std::condition_variable wake;
+        std::condition_variable idle;
+        std::deque<std::function<void()>> queue;
+        bool running = false;  // a function is running right now
+        bool started = false;
+        bool stopping = false;
+        int completed = 0;
+        std::thread::id id;
+    };
+    static void Loop(State& state);
+    // With the state's mutex held.
+    void StartLocked();
 
     std::mutex stopMutex_;
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::deque<std::function<void()>> queue_;
-    bool running_ = false;  // a function is running right now
-    bool started_ = false;
-    bool stopping_ = false;
-    int completed_ = 0;
-    std::thread::id id_;
+    std::shared_ptr<State> state_;
     std::thread thread_;
 };
 

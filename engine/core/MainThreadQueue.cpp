@@ -1,10 +1,9 @@
 #include "engine/core/MainThreadQueue.h"
 
-#include <exception>
 #include <mutex>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/core/CatchAndLog.h"
 
 namespace engine {
 namespace {
@@ -29,15 +28,7 @@ void MainThreadQueue::DeliverAll() {
         std::lock_guard lock(QueueMutex());
         batch.swap(Queue());
     }
-    for (auto& work : batch) {
-        try {
-            work();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Exception in delivery: ") + e.what());
-        } catch (...) {
-            Log::Error("Exception in delivery: unknown error");
-        }
-    }
+    for (auto& work : batch) CatchAndLog(work, "delivery");
 }
 
 bool MainThreadQueue::Empty() {

@@ -121,6 +121,8 @@ void SceneObject::TearDown() {
     for (auto& child : children) child->TearDown();
     for (Component* c : Components())
         CatchAndLog([c] { c->OnDestroyed(); }, [this] { return "destruction hook of '" + name_ + "'"; });
+    // A hook, handler or task may still hold a child after this object is freed.
+    for (auto& child : children_) child->parent_ = nullptr;
 }
 
 void SceneObject::DestroyNow() {

@@ -18,10 +18,8 @@ void Task::ConditionAwaiter::await_suspend(Handle h) const {
 void Task::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& p = h.promise();
     if (p.continuation) {
-        // Back to the outer task in the same step, but resumed by the runner rather
-        // than from inside this frame: the outer task destroys this frame when its
-        // co_await ends, and g++ 12 still touches a frame after a transfer from its
-        // final suspension.
+        // Back to the outer task in the same step, resumed by the runner's loop like
+        // every other resumption.
         p.runner->leaf = p.continuation;
         p.runner->ready = nullptr;
         p.runner->resumeAgain = true;

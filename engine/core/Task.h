@@ -67,7 +67,6 @@ public:
             const double end = detail::RealTimeNow() + w.seconds;
             return {[end] { return detail::RealTimeNow() >= end; }};
         }
-        // Taken by reference: a by-value parameter with a destructor is destroyed twice by g++ 12.
         auto await_transform(const Until& u) { return WaitWhile([c = u.condition] { return !c(); }); }
         template <Waitable T>
         auto await_transform(T& op) {

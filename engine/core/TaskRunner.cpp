@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "engine/core/CatchAndLog.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
 
@@ -83,15 +82,7 @@ void TaskRunner::Resume(int64_t frame) {
     auto& promise = task_->handle_.promise();
     if (task_->handle_.done()) {
         done_ = true;
-        if (promise.exception) {
-            try {
-                std::rethrow_exception(promise.exception);
-            } catch (const std::exception& e) {
-                Log::Error(std::string("Exception in task: ") + e.what());
-            } catch (...) {
-                Log::Error("Exception in task: unknown error");
-            }
-        }
+        if (promise.exception) CatchAndLog([&] { std::rethrow_exception(promise.exception); }, "task");
         task_.reset();
     }
 }

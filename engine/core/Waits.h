@@ -22,13 +22,14 @@ struct RealSeconds {
 };
 
 // Resumes in the first frame (or at once) in which the condition holds.
-// The condition must be trivially destructible (capture references or pointers):
-// g++ 12 destroys a lambda temporary in a co_await operand twice, so a condition
-// that owned a shared_ptr or a string would be freed twice. Locals of the task
-// live in its frame for the whole wait, so capturing them by reference is safe.
 struct Until {
     template <class F>
     explicit Until(F f) : condition(std::move(f)) {
+        // g++ 12 destroys a lambda temporary of a co_await operand twice (a named
+        // lambda, other temporaries and by-value parameters are fine), so a condition
+        // that owned a shared_ptr or a string would be freed twice. The task's locals
+        // live in its frame for the whole wait: capture them by reference. The task
+        // test GxxTwelveDestroysALambdaTemporaryOfAWaitTwice shows the fault.
         static_assert(std::is_trivially_destructible_v<F>,
                       "capture by reference or pointer: an owning condition is destroyed twice by g++ 12");
     }

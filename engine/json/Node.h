@@ -21,6 +21,14 @@ struct Node {
     std::vector<Node> items;
     std::vector<std::pair<std::string, Node>> members;
 
+    // Defined after the class: a pair that holds a Node needs the complete type.
+    Node();
+    Node(const Node&);
+    Node(Node&&) noexcept;
+    Node& operator=(const Node&);
+    Node& operator=(Node&&) noexcept;
+    ~Node();
+
     bool IsNumber() const {
         return kind == Kind::Integer || kind == Kind::Unsigned || kind == Kind::Float;
     }
@@ -40,5 +48,12 @@ struct Node {
         return "a value";
     }
 };
+
+inline Node::Node() = default;
+inline Node::Node(const Node&) = default;
+inline Node::Node(Node&&) noexcept = default;
+inline Node& Node::operator=(const Node&) = default;
+inline Node& Node::operator=(Node&&) noexcept = default;
+inline Node::~Node() = default;
 
 }  // namespace engine::json::detail

@@ -25,7 +25,7 @@ PellSDK::PellSDK(std::unique_ptr<PellSDKLudraSupportBase> bridge) : supportBase(
 
 int PellSDK::GetSDKType() { return supportBase ? supportBase->GetSDKType() : PellSDKType::PELL_SDK_UNKNOWN; }
 
-void PellSDK::SetListener(PellSDKListener* listener) {
+void PellSDK::SetListener(const engine::WeakComponent<PellSDKListener>& listener) {
     if (supportBase) supportBase->SetListener(listener);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/WeakComponent.h"
 #include "engine/json/Text.h"
 #include "sdk/Android/PellSDKLudraSupportBase.h"
 
@@ -21,7 +22,8 @@ public:
     PellSDK& operator=(const PellSDK&) = delete;
 
     int GetSDKType();
-    void SetListener(PellSDKListener* listener);
+    // Refuses a listener whose scene object is destroyed, however long ago.
+    void SetListener(const engine::WeakComponent<PellSDKListener>& listener);
     void Init(const std::shared_ptr<PellSDKInitInfo>& initInfo);
     void Login(const std::shared_ptr<PellSDKLoginInfo>& loginInfo);
     void Logout(const std::shared_ptr<PellSDKLogoutInfo>& logoutInfo);

@@ -35,7 +35,7 @@ PellSDKListener::PellSDKListener() {
         {"CallAdShowFail", &PellSDKListener::CallAdShowFail},
     };
     for (const auto& [name, entry] : kEntries)
-        RegisterMessage(name, [this, entry](const std::string& json) { (this->*entry)(json); });
+        RegisterMessage(name, [this, call = entry](const std::string& json) { (this->*call)(json); });
 }
 
 std::shared_ptr<PellSDKFailBean> PellSDKListener::JsonToErrorInfo(const std::string& json) {

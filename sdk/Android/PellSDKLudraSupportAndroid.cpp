@@ -33,8 +33,9 @@ void PellSDKLudraSupportAndroid::SendRecord(const std::string& method, const Pel
 
 int PellSDKLudraSupportAndroid::GetSDKType() { return AndroidBridge::AsInt(CallActivity("getSDKType")); }
 
-void PellSDKLudraSupportAndroid::SetListener(PellSDKListener* listener) {
-    if (!listener || !listener->Object().IsAlive()) {
+void PellSDKLudraSupportAndroid::SetListener(const engine::WeakComponent<PellSDKListener>& listenerRef) {
+    PellSDKListener* listener = listenerRef.Get();
+    if (!listener) {
         Log::Error("set VMSDKListener error, listener is null");
         return;
     }

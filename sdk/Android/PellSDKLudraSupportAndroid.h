@@ -20,7 +20,7 @@ public:
     using PellSDKLudraSupportBase::DispatchSync;
 
     int GetSDKType() override;
-    void SetListener(PellSDKListener* listener) override;
+    void SetListener(const engine::WeakComponent<PellSDKListener>& listener) override;
     void Init(const std::shared_ptr<PellSDKInitInfo>& info) override;
     void Login(const std::shared_ptr<PellSDKLoginInfo>& info) override;
     void Logout(const std::shared_ptr<PellSDKLogoutInfo>& info) override;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/WeakComponent.h"
 #include "engine/json/Text.h"
 #include "sdk/Android/Info/PellSDKActionInfo.h"
 #include "sdk/Android/Info/PellSDKAdInitInfo.h"
@@ -34,7 +35,7 @@ public:
     PellSDKLudraSupportBase& operator=(const PellSDKLudraSupportBase&) = delete;
 
     virtual int GetSDKType() = 0;
-    virtual void SetListener(PellSDKListener* listener) = 0;
+    virtual void SetListener(const engine::WeakComponent<PellSDKListener>& listener) = 0;
     virtual void Init(const std::shared_ptr<PellSDKInitInfo>& info) = 0;
     virtual void Login(const std::shared_ptr<PellSDKLoginInfo>& info) = 0;
     virtual void Logout(const std::shared_ptr<PellSDKLogoutInfo>& info) = 0;

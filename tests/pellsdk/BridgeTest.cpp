@@ -132,9 +132,15 @@ TEST_F(BridgeTest, SetListenerRefusesANullOrDestroyedListener) {
     auto keep = object.WeakRef().lock();
     object.DestroyNow();
 
+    // Kept past the object's end: the object and the listener are freed by now.
+    auto& later = engine::SceneObject::Create("GoneLater");
+    const engine::WeakComponent<PellSDKListener> kept = &later.AddComponent<pellsdktest::RecordingListener>();
+    later.DestroyNow();
+
     sdk->SetListener(nullptr);
     sdk->SetListener(&listener);
-    EXPECT_EQ(log.Count(LogLevel::Error, "set VMSDKListener error, listener is null"), 2);
+    sdk->SetListener(kept);
+    EXPECT_EQ(log.Count(LogLevel::Error, "set VMSDKListener error, listener is null"), 3);
     EXPECT_FALSE(log.HasFragment(LogLevel::Info, "gameObject is"));
     EXPECT_TRUE(device.Calls().empty());
 }

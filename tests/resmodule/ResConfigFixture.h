@@ -28,14 +28,12 @@ protected:
         engine::Device::Instance().persistentDataDir = (root / "persistent").string();
         engine::Preferences::Reload();
         engine::Preferences::DeleteAll();
-        ResModule::ResConfig::DestroyInstance();
-        ResModule::ResConfig::SetReviewModeSource(nullptr);
-        ResModule::Server::ResVersion = 0;
+        ResModule::ResConfig::Reset();
+        ResModule::Server::Reset();
     }
     void TearDown() override {
-        ResModule::ResConfig::DestroyInstance();
-        ResModule::ResConfig::SetReviewModeSource(nullptr);
-        ResModule::Server::ResVersion = 0;
+        ResModule::ResConfig::Reset();
+        ResModule::Server::Reset();
         engine::Preferences::DeleteAll();
         engine::Preferences::Reload();
         engine::Device::Reset();

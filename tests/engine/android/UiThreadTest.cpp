@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -43,7 +44,7 @@ TEST(UiThreadTest, AFailingFunctionIsLoggedAndTheNextStillRuns) {
     ui.Post([&] { second.set_value(); });
     second.get_future().get();
     ui.WaitIdle();
-    EXPECT_TRUE(log.Has(LogLevel::Error, "Exception on the UI thread: boom"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Exception in work on the UI thread: boom"));
 }
 
 TEST(UiThreadTest, StopRunsWhatIsQueuedIncludingWorkPostedMeanwhileAndPostRestarts) {
@@ -66,6 +67,21 @@ TEST(UiThreadTest, StopRunsWhatIsQueuedIncludingWorkPostedMeanwhileAndPostRestar
     std::promise<std::thread::id> again;
     ui.Post([&] { again.set_value(std::this_thread::get_id()); });
     EXPECT_NE(again.get_future().get(), std::this_thread::get_id());
+}
+
+TEST(UiThreadTest, DestroyedByItsOwnWorkItStillRunsWhatIsQueuedAndEnds) {
+    auto ui = std::make_unique<UiThread>();
+    std::promise<void> release;
+    auto gate = release.get_future().share();
+    std::promise<void> last;
+    ui->Post([&, gate] {
+        gate.wait();
+        ui.reset();
+    });
+    ui->Post([&] { last.set_value(); });
+    release.set_value();
+    last.get_future().get();
+    EXPECT_EQ(ui, nullptr);
 }
 
 TEST(UiThreadTest, BridgeRunsOnTheActivityUiThreadAndRecordsTheCall) {

@@ -223,6 +223,46 @@ TEST_F(FrameSafetyTest, AButtonHandlerMayDestroyTheButtonsObject) {
     EXPECT_EQ(SceneObject::Find("panel"), nullptr);
 }
 
+// What a dead child still answers about its place once its parent is gone.
+struct Place {
+    std::string path;
+    bool activeInTree = true;
+    bool survivesSceneLoad = true;
+    static Place Of(const SceneObject& o) { return {o.Path(), o.ActiveInTree(), o.SurvivesSceneLoad()}; }
+};
+
+TEST_F(FrameSafetyTest, AChildWhoseHookDestroysItsParentNoLongerReachesIt) {
+    auto& parent = SceneObject::Create("Parent");
+    parent.KeepAcrossSceneLoads();
+    auto& probe = SceneObject::Create("Child", &parent).AddComponent<Probe>();
+    Place after;
+    probe.onUpdate = [&](Probe& p) {
+        parent.DestroyNow();
+        after = Place::Of(p.Object());
+    };
+    player.StepFrame();
+    EXPECT_EQ(after.path, "Child");
+    EXPECT_FALSE(after.activeInTree);
+    EXPECT_FALSE(after.survivesSceneLoad);
+    EXPECT_TRUE(player.Roots().empty());
+}
+
+TEST_F(FrameSafetyTest, ACloseButtonMayDestroyItsDialog) {
+    auto& dialog = SceneObject::Create("Dialog");
+    dialog.KeepAcrossSceneLoads();
+    auto& close = SceneObject::Create("Close", &dialog).AddComponent<Button>();
+    Place after;
+    close.AddClickHandler([&] { dialog.DestroyNow(); });
+    close.AddClickHandler([&] { after = Place::Of(close.Object()); });
+    const auto held = close.Object().shared_from_this();
+    close.Click();
+    EXPECT_EQ(after.path, "Close");
+    EXPECT_FALSE(after.activeInTree);
+    EXPECT_FALSE(after.survivesSceneLoad);
+    EXPECT_EQ(Place::Of(*held).path, "Close");
+    EXPECT_EQ(SceneObject::Find("Dialog/Close"), nullptr);
+}
+
 TEST_F(FrameSafetyTest, AnErrorInAHookIsLoggedAndTheFrameGoesOn) {
     LogCapture log;
     auto& failing = SceneObject::Create("failing").AddComponent<Probe>();

@@ -70,12 +70,12 @@ TEST_F(TaskTest, ATaskStartedInAFrameDoesNotStepAgainInThatFrame) {
 }
 
 Task WaitGame(double seconds, bool& done) {
-    co_await GameSeconds(seconds);
+    co_await GameSeconds{seconds};
     done = true;
 }
 
 Task WaitReal(double seconds, bool& done) {
-    co_await RealSeconds(seconds);
+    co_await RealSeconds{seconds};
     done = true;
 }
 
@@ -122,6 +122,40 @@ TEST_F(TaskTest, WaitsOnAnOperationThatSaysWhetherItKeepsWaiting) {
     op.waiting = false;
     player.StepFrame();
     EXPECT_EQ(log, (std::vector<int>{1, 2}));
+}
+
+// Counts its live copies.
+struct CountedCopies {
+    explicit CountedCopies(int& live) : live(&live) { ++live; }
+    CountedCopies(const CountedCopies& other) : live(other.live) { ++*live; }
+    ~CountedCopies() { --*live; }
+    int* live;
+};
+
+// A wait on a condition, made from it as Until is.
+template <class F>
+struct Poll {
+    F running;
+    bool StillRunning() const { return running(); }
+};
+template <class F>
+std::shared_ptr<Poll<F>> PollOn(F running) {
+    return std::make_shared<Poll<F>>(Poll<F>{std::move(running)});
+}
+
+Task AwaitLambdaTemporary(int& live) {
+    co_await PollOn([counted = CountedCopies(live)] { return false; });
+}
+
+// The fault that Until's static_assert keeps out.
+TEST_F(TaskTest, GxxTwelveDestroysALambdaTemporaryOfAWaitTwice) {
+    int live = 0;
+    host.StartTask(AwaitLambdaTemporary(live));
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+    EXPECT_EQ(live, -1);
+#else
+    EXPECT_EQ(live, 0);
+#endif
 }
 
 Task Inner(std::vector<int>& log) {

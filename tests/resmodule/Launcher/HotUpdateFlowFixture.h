@@ -77,8 +77,8 @@ protected:
         states.clear();
         engine::MainThreadQueue::Clear();
         BranchSdkExtern::AllChannelSdk::ResetState(channel);
-        ResetServerState();
-        ResModule::ResConfig::DestroyInstance();
+        ResModule::Server::Reset();
+        ResModule::ResConfig::Reset();
         ResModule::ResManager::loginWatch.Reset();
         engine::Preferences::Reload();
         server->ResetCounts();

@@ -193,6 +193,24 @@ TEST_F(HotUpdateFlowTest, DeletesOnlyBundlesThatLeftTheListAndHaveAPersistentFil
     ExpectSameEntries(LocalList(), expected);
 }
 
+TEST_F(HotUpdateFlowTest, AfterARestartTheServersFailureLinesAreLoggedAgainOnce) {
+    Pack(Description());
+    auto failures = [&] {
+        const auto info = InfoLines();
+        return std::count_if(info.begin(), info.end(), [&](const auto& l) {
+            return l.find(" for url:" + BaseUrl() + "/Online/Android/resVer.txt") != l.npos;
+        });
+    };
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        if (run == 2) Restart();
+        server->SetStatus(Tree("resVer.txt"), 404, 1);
+        StartLauncher();
+        ASSERT_TRUE(Run([&] { return Requests(Tree("resVer.txt")) == 2; }));  // failed, then asked again
+        EXPECT_EQ(failures(), run);
+    }
+}
+
 TEST_F(HotUpdateFlowTest, FailedRequestsAreRetriedUntilEverythingArrives) {
     Pack(Description());
     server->SetStatus(Path("PQ/Android/1.2.0/client.json"), 500, 2);
@@ -409,7 +427,7 @@ TEST_F(HotUpdateFlowTest, AFailedLogEventDoesNotHoldUpTheDownloads) {
     Pack(Description());
     StartLauncher();
     ASSERT_TRUE(RunToEnd());
-    EXPECT_TRUE(log.HasFragment(engine::LogLevel::Error, "HotUpdate: LogEvent download_patch failed"));
+    EXPECT_TRUE(log.HasFragment(engine::LogLevel::Error, "Exception in HotUpdate: LogEvent download_patch: "));
     ExpectSameEntries(LocalList(), RemoteList());
 }
 

@@ -57,8 +57,8 @@ protected:
         UseProfile(json::object());
         engine::Preferences::DeleteAll();
         BranchSdkExtern::AllChannelSdk::ResetState(channel);
-        ResModule::ResConfig::DestroyInstance();
-        ResetServerState();
+        ResModule::ResConfig::Reset();
+        ResModule::Server::Reset();
         engine::CrashReporter::Reset();
         ResModule::ResManager::loginWatch.Reset();
         server = std::make_unique<testsupport::LoopbackServer>((root / "www").string());
@@ -70,8 +70,8 @@ protected:
     }
     void TearDown() override {
         launcher = nullptr;
-        ResetServerState();
-        ResModule::ResConfig::DestroyInstance();
+        ResModule::Server::Reset();
+        ResModule::ResConfig::Reset();
         engine::Preferences::DeleteAll();
         engine::Preferences::Reload();
         engine::Device::Reset();
@@ -90,12 +90,6 @@ protected:
         engine::AppActivityClass::Install(channel.activityClassName);
     }
 
-    static void ResetServerState() {
-        ResModule::Server::ResVersion = 0;
-        ResModule::Server::ABInfoDict.reset();
-        ResModule::Server::AB_White = false;
-        ResModule::Server::Use_White_Version = false;
-    }
 
     void WriteSource(const std::string& relative, const std::string& content) {
         const auto path = root / "src" / relative;

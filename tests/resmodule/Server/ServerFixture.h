@@ -30,7 +30,6 @@ protected:
 
     void SetUp() override {
         ResConfigFixture::SetUp();
-        ResetServerState();
         server = std::make_unique<testsupport::LoopbackServer>((root / "www").string());
         auto settings = DefaultSettings();
         settings["remoteUrl"] = server->BaseUrl() + "/game";
@@ -41,14 +40,7 @@ protected:
     void TearDown() override {
         ResModule::Server::OnNetError.Remove(handler);
         running.clear();
-        ResetServerState();
         ResConfigFixture::TearDown();
-    }
-    static void ResetServerState() {
-        ResModule::Server::ResVersion = 0;
-        ResModule::Server::ABInfoDict.reset();
-        ResModule::Server::AB_White = false;
-        ResModule::Server::Use_White_Version = false;
     }
 
     // The file's address path on the loopback server, below the base address.

@@ -36,7 +36,7 @@ TEST_F(ServerVersionTest, MainAndWhiteVersionFiles) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetServerState();
+        ResModule::Server::Reset();
         server->ResetCounts();
         Serve("Online/Android/resVer.txt", c.main);
         if (c.second) Serve("Online/Android/resVer_white.txt", *c.second);
@@ -163,7 +163,7 @@ TEST_F(ServerVersionTest, TextThatIsNoNumberIsLoggedAndFetchedAgain) {
         Advance(1);
         ASSERT_TRUE(Pump([&] { return task->Done(); }));
         EXPECT_EQ(Server::ResVersion, 4);
-        ResetServerState();
+        ResModule::Server::Reset();
     }
     EXPECT_TRUE(netErrors.empty());  // the requests themselves succeeded
 }

@@ -93,7 +93,7 @@ TEST_F(ServerWebListTest, WhiteListOnlyWhenItsVersionIsHigher) {
     ServeList("abinfo.json", std::string(Json) + "57");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetServerState();
+        ResModule::Server::Reset();
         server->ResetCounts();
         if (c.second) ServeList("abinfo_white.json", white + std::to_string(*c.second));
         Server::AB_White = c.white;
