@@ -13,9 +13,9 @@
 namespace engine {
 
 namespace {
-// Files put in place at once: small files then finish within a frame even while a
-// large one is still being flushed.
-constexpr std::size_t FinisherThreads = 3;
+// One file flushed at a time: concurrent flushes of large files slowed the transfers
+// still running more than they gained (measured with bench/compare).
+constexpr std::size_t FinisherThreads = 1;
 }  // namespace
 
 void HttpClient::MultiDeleter::operator()(void* multi) const { curl_multi_cleanup(multi); }
