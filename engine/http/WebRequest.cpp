@@ -86,6 +86,8 @@ bool WebRequest::Configure(std::string& error) {
     set(CURLOPT_URL, url_.c_str());
     set(CURLOPT_ERRORBUFFER, curlError_.data());
     set(CURLOPT_NOSIGNAL, 1L);
+    // Larger reads: a quarter of the system calls and body callbacks of curl's 16 KiB.
+    set(CURLOPT_BUFFERSIZE, 256L * 1024);
     set(CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
     set(CURLOPT_WRITEDATA, static_cast<void*>(this));
     set(CURLOPT_HEADERFUNCTION, &WebRequest::OnHeader);
