@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "ResManager/Bundles/ABInfoDict.h"
 #include "ResManager/Launcher/LauncherSceneRefs.h"
@@ -125,6 +126,8 @@ private:
     int64_t totalSize = 0;
     int32_t downloadCoFinishCnt = 0;
     bool abinfoDictDirty = false;
+    // What the progress text shows, so that it is formatted only when that changes.
+    std::optional<std::pair<float, float>> shownProgress_;
 
     // The remote list that the current synchronisation works from.
     std::shared_ptr<const ABInfoDict> remoteList_;

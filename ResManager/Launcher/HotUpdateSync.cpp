@@ -253,6 +253,8 @@ void HotUpdate::ShowDownloadProgress() {
     }
     const float total = static_cast<float>(totalSize);
     if (progress) progress->SetValue(x / total);
+    if (shownProgress_ == std::pair(x, total)) return;
+    shownProgress_ = std::pair(x, total);
     if (progressLabel)
         progressLabel->SetValue(LauncherFormat::Fixed2(x / 1048576.f) + "MB/" + LauncherFormat::Fixed2(total / 1048576.f) +
                                 "MB");

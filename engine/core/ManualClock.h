@@ -7,7 +7,7 @@ namespace engine {
 class ManualClock : public Clock {
 public:
     double Now() const override { return now_; }
-    void WaitUntil(double) override {}
+    void WaitUntil(double, const IdleWork&) override {}
     void Advance(double seconds) { now_ += seconds; }
     void Set(double now) { now_ = now; }
 

@@ -75,7 +75,12 @@ int64_t Player::Run(int64_t maxFrames) {
         Step();
         ++frames;
         next += frameSeconds_;
-        clock_->WaitUntil(next);
+        // The pacing wait is spent on the transfers' sockets, so that they move at the
+        // network's speed whatever the frame rate; what they bring is seen at the next poll.
+        clock_->WaitUntil(next, [](double seconds) {
+            const int ms = static_cast<int>(seconds * 1000);
+            return ms > 0 && HttpClient::Wait(ms);
+        });
     }
     return frames;
 }

@@ -12,9 +12,15 @@ public:
         using namespace std::chrono;
         return duration<double>(steady_clock::now() - start_).count();
     }
-    void WaitUntil(double time) override {
-        const double wait = time - Now();
-        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    void WaitUntil(double time, const IdleWork& idle) override {
+        for (;;) {
+            const double wait = time - Now();
+            if (wait <= 0) return;
+            if (!idle || !idle(wait)) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+                return;
+            }
+        }
     }
 
 private:

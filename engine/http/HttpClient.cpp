@@ -1,13 +1,22 @@
 #include "engine/http/HttpClient.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <curl/curl.h>
 
 #include "engine/core/CatchAndLog.h"
+#include "engine/core/RealClock.h"
+#include "engine/http/DownloadFinisher.h"
 #include "engine/http/WebRequest.h"
 
 namespace engine {
+
+namespace {
+// One file flushed at a time: concurrent flushes of large files slowed the transfers
+// still running more than they gained (measured with bench/compare).
+constexpr std::size_t FinisherThreads = 1;
+}  // namespace
 
 void HttpClient::MultiDeleter::operator()(void* multi) const { curl_multi_cleanup(multi); }
 
@@ -16,26 +25,50 @@ std::shared_ptr<HttpClient> HttpClient::Shared() {
     return client;
 }
 
-HttpClient::HttpClient() {
+HttpClient::HttpClient() : clock_(std::make_shared<RealClock>()) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_.reset(curl_multi_init());
+    // A file put in place wakes a Wait, so that the next Poll can complete its request.
+    finisher_ = std::make_unique<DownloadFinisher>(FinisherThreads, [this] {
+        if (multi_) curl_multi_wakeup(multi_.get());
+    });
 }
 
 HttpClient::~HttpClient() {
+    finisher_.reset();  // joins its threads, which wake the multi handle
     multi_.reset();
     curl_global_cleanup();
 }
 
 void HttpClient::Poll() { Shared()->PollOnce(); }
 
-void HttpClient::Wait(int timeoutMs) { Shared()->WaitOnce(timeoutMs); }
+bool HttpClient::Wait(int timeoutMs) { return Shared()->WaitOnce(timeoutMs); }
 
-std::size_t HttpClient::RunningCount() { return Shared()->running_.size(); }
+std::size_t HttpClient::RunningCount() {
+    const auto& client = *Shared();
+    return client.running_.size() + client.ended_.size();
+}
+
+std::size_t HttpClient::InFlightCount() { return Shared()->InFlight(); }
+
+std::size_t HttpClient::InFlight() const {
+    std::size_t finishing = 0;
+    for (const std::uint64_t id : ended_)
+        if (!live_.at(id)->ReadyToComplete()) ++finishing;
+    return running_.size() + finishing;
+}
+
+void HttpClient::UseClock(std::shared_ptr<Clock> clock) {
+    Shared()->clock_ = clock ? std::move(clock) : std::make_shared<RealClock>();
+}
+
+double HttpClient::Now() const { return clock_->Now(); }
 
 void HttpClient::Register(std::uint64_t id, WebRequest& request) { live_[id] = &request; }
 
 void HttpClient::Forget(std::uint64_t id, void* easy) {
     live_.erase(id);
+    ended_.erase(std::remove(ended_.begin(), ended_.end(), id), ended_.end());
     if (easy && running_.erase(easy) > 0) curl_multi_remove_handle(multi_.get(), easy);
 }
 
@@ -55,6 +88,31 @@ bool HttpClient::Start(WebRequest& request, void* easy, std::string& error) {
 
 void HttpClient::NotifyLater(std::uint64_t id) { notify_.push_back(id); }
 
+void HttpClient::EndTransfer(void* easy, int curlCode, bool stalled) {
+    const auto it = running_.find(easy);
+    if (it == running_.end()) return;
+    WebRequest* request = it->second;
+    running_.erase(it);
+    curl_multi_remove_handle(multi_.get(), easy);
+    request->TransferEnded(curlCode, stalled);
+    ended_.push_back(request->id_);
+}
+
+void HttpClient::Drain() {
+    if (running_.empty()) return;
+    int stillRunning = 0;
+    curl_multi_perform(multi_.get(), &stillRunning);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi_.get(), &left)) {
+        if (msg->msg == CURLMSG_DONE) EndTransfer(msg->easy_handle, msg->data.result, false);
+    }
+    const double now = Now();
+    std::vector<void*> stalled;
+    for (const auto& [easy, request] : running_)
+        if (request->StalledAt(now)) stalled.push_back(easy);
+    for (void* easy : stalled) EndTransfer(easy, CURLE_OPERATION_TIMEDOUT, true);
+}
+
 void HttpClient::PollOnce() {
     // A completion callback that polls again must not complete transfers under the outer poll.
     if (polling_) return;
@@ -64,25 +122,19 @@ void HttpClient::PollOnce() {
         ~Reset() { flag = false; }
     } reset{polling_};
 
-    if (!running_.empty()) {
-        int stillRunning = 0;
-        curl_multi_perform(multi_.get(), &stillRunning);
-        // Finish every transfer before any callback runs: a callback may destroy requests.
-        std::vector<std::pair<void*, CURLcode>> finished;
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi_.get(), &left)) {
-            if (msg->msg == CURLMSG_DONE) finished.emplace_back(msg->easy_handle, msg->data.result);
+    Drain();
+    // Complete every finished request before any callback runs: a callback may destroy requests.
+    std::vector<std::uint64_t> waiting;
+    for (const std::uint64_t id : ended_) {
+        WebRequest* request = live_.at(id);
+        if (!request->ReadyToComplete()) {
+            waiting.push_back(id);
+            continue;
         }
-        for (const auto& [easy, code] : finished) {
-            const auto it = running_.find(easy);
-            if (it == running_.end()) continue;
-            WebRequest* request = it->second;
-            running_.erase(it);
-            curl_multi_remove_handle(multi_.get(), easy);
-            request->Complete(code);
-            notify_.push_back(request->id_);
-        }
+        request->Complete();
+        notify_.push_back(id);
     }
+    ended_ = std::move(waiting);
     // Callbacks may send, or destroy, requests; those sent now complete in a later poll.
     const std::vector<std::uint64_t> due = std::exchange(notify_, {});
     for (const std::uint64_t id : due) {
@@ -94,9 +146,11 @@ void HttpClient::PollOnce() {
     }
 }
 
-void HttpClient::WaitOnce(int timeoutMs) {
-    if (running_.empty() || !multi_) return;
-    curl_multi_poll(multi_.get(), nullptr, 0, timeoutMs, nullptr);
+bool HttpClient::WaitOnce(int timeoutMs) {
+    if (!multi_ || InFlight() == 0) return false;
+    curl_multi_poll(multi_.get(), nullptr, 0, std::max(0, timeoutMs), nullptr);
+    Drain();
+    return true;
 }
 
 }  // namespace engine

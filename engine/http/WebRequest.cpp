@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -24,7 +25,6 @@ std::uint64_t NextId() {
 
 long Milliseconds(double seconds) { return seconds > 0 ? static_cast<long>(std::llround(seconds * 1000)) : 0; }
 
-long WholeSeconds(double seconds) { return seconds > 0 ? std::max(1L, static_cast<long>(std::ceil(seconds))) : 0; }
 }  // namespace
 
 void WebRequest::EasyDeleter::operator()(void* easy) const { curl_easy_cleanup(easy); }
@@ -51,6 +51,8 @@ WebRequest::WebRequest(Key, std::string url, std::string filePath)
 WebRequest::~WebRequest() {
     // Leaving the multi handle first: after this no curl callback can reach us.
     if (client_) client_->Forget(id_, easy_.get());
+    // The file is ours again once no finisher thread works on it.
+    if (finishing_) client_->Finisher().Cancel(*finishing_);
 }
 
 WebRequest& WebRequest::Send() {
@@ -85,6 +87,8 @@ bool WebRequest::Configure(std::string& error) {
     set(CURLOPT_URL, url_.c_str());
     set(CURLOPT_ERRORBUFFER, curlError_.data());
     set(CURLOPT_NOSIGNAL, 1L);
+    // Larger reads: a quarter of the system calls and body callbacks of curl's 16 KiB.
+    set(CURLOPT_BUFFERSIZE, 256L * 1024);
     set(CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
     set(CURLOPT_WRITEDATA, static_cast<void*>(this));
     set(CURLOPT_HEADERFUNCTION, &WebRequest::OnHeader);
@@ -97,10 +101,11 @@ bool WebRequest::Configure(std::string& error) {
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(device.httpConnectTimeoutSeconds));
-    // Below one byte per second for the stall time-out ends the transfer.
-    set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-    set(CURLOPT_LOW_SPEED_TIME, WholeSeconds(device.httpStallTimeoutSeconds));
     if (!ok) error = "cannot set up the transfer of " + url_;
+    // The client ends a transfer that brings no body bytes for this long (curl's own
+    // low-speed check averages over seconds, so it fires far too late after a partial body).
+    stallSeconds_ = std::max(0.0, device.httpStallTimeoutSeconds);
+    lastBodyTime_ = client_->Now();
     return ok;
 }
 
@@ -135,6 +140,7 @@ std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, 
         request.errorAnswer_ = code != 0 && (code < 200 || code > 299);
     }
     request.received_ += length;
+    if (length > 0) request.lastBodyTime_ = request.client_->Now();
     if (!request.file_) {
         request.text_.append(data, length);
     } else if (!request.errorAnswer_ && !request.file_->Write(data, length)) {
@@ -143,20 +149,40 @@ std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, 
     return length;
 }
 
-void WebRequest::Complete(int curlCode) {
-    const auto code = static_cast<CURLcode>(curlCode);
-    CURL* easy = easy_.get();
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode_);
+void WebRequest::TransferEnded(int curlCode, bool stalled) {
+    endCode_ = curlCode;
+    stalled_ = stalled;
+    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &responseCode_);
     ReadAnnouncedLength();
+    if (file_ && BodyComplete()) finishing_ = client_->Finisher().Start([file = file_.get()] { return file->Commit(); });
+}
+
+bool WebRequest::StalledAt(double now) const { return stallSeconds_ > 0 && now - lastBodyTime_ >= stallSeconds_; }
+
+bool WebRequest::ReadyToComplete() const { return !finishing_ || finishing_->Done(); }
+
+bool WebRequest::BodyComplete() const {
+    const bool httpError = responseCode_ != 0 && (responseCode_ < 200 || responseCode_ > 299);
+    return endCode_ == CURLE_OK && !httpError && (announced_ < 0 || received_ == static_cast<std::uint64_t>(announced_));
+}
+
+void WebRequest::Complete() {
+    const auto code = static_cast<CURLcode>(endCode_);
     const bool lengthKnown = announced_ >= 0;
     const bool httpError = responseCode_ != 0 && (responseCode_ < 200 || responseCode_ > 299);
-    if (code == CURLE_OK) {
+    const auto finished = std::exchange(finishing_, nullptr);
+    if (stalled_) {
+        std::ostringstream seconds;
+        seconds << stallSeconds_;
+        Fail(WebRequestResult::ConnectionError,
+             "the transfer stalled: no data for " + seconds.str() + " seconds from " + url_);
+    } else if (code == CURLE_OK) {
         if (httpError) {
             Fail(WebRequestResult::ProtocolError,
                  statusLine_.empty() ? "HTTP " + std::to_string(responseCode_) : statusLine_);
         } else if (lengthKnown && received_ != static_cast<std::uint64_t>(announced_)) {
             Fail(WebRequestResult::DataProcessingError, LengthMismatch());
-        } else if (file_ && !file_->Commit()) {
+        } else if (finished && !finished->Succeeded()) {
             Fail(WebRequestResult::DataProcessingError, file_->Error());
         } else {
             result_ = WebRequestResult::Success;

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/http/DownloadFinisher.h"
 #include "engine/http/WebRequestResult.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ class HttpClient;
 // One GET request on the HTTP client: made (Get / GetToFile), sent (Send), waited on
 // by a frame-stepped task (co_await it: StillRunning), then released by its owner.
 // Destroying a request that still runs aborts the transfer and removes its temporary
-// file. Addresses may be http://, https:// or file://.
+// file (a complete body that is already being put in place is let finish).
+// Addresses may be http://, https:// or file://.
 class WebRequest {
     struct Key {
         explicit Key() = default;
@@ -43,7 +45,7 @@ public:
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
 
-    // Starts the transfer; it moves on in HttpClient::Poll. A second call does nothing.
+    // Starts the transfer; it moves on in HttpClient::Wait and Poll. A second call does nothing.
     WebRequest& Send();
     bool IsSent() const { return sent_; }
     bool IsDone() const { return result_ != WebRequestResult::InProgress; }
@@ -83,7 +85,15 @@ private:
     };
 
     bool Configure(std::string& error);
-    void Complete(int curlCode);
+    // The transfer is over (stalled: ended for sending no body bytes for the stall
+    // time-out); a complete body for a file starts being put in place.
+    void TransferEnded(int curlCode, bool stalled);
+    // Whether the stall time-out has passed since the last body bytes (or the send).
+    bool StalledAt(double now) const;
+    // Once the transfer has ended and any file is in place.
+    bool ReadyToComplete() const;
+    void Complete();
+    bool BodyComplete() const;
     void Fail(WebRequestResult result, std::string error);
     void RunCallback();
     static std::function<void(const WebRequest&)>& FinishObserver();
@@ -99,6 +109,8 @@ private:
     // A failure found before any transfer, reported by the next poll.
     std::optional<std::pair<WebRequestResult, std::string>> pendingFailure_;
     std::unique_ptr<DownloadFile> file_;
+    // Putting the file in place, between the end of the transfer and the completion.
+    std::shared_ptr<DownloadFinisher::Job> finishing_;
     std::shared_ptr<HttpClient> client_;
     std::unique_ptr<void, EasyDeleter> easy_;
     Callback callback_;
@@ -107,12 +119,16 @@ private:
     std::string statusLine_;
     std::array<char, 256> curlError_{};
     long responseCode_ = 0;
+    int endCode_ = 0;
+    double stallSeconds_ = 0;  // 0: no stall time-out
+    double lastBodyTime_ = 0;  // on the client's clock
     std::uint64_t received_ = 0;
     std::int64_t announced_ = -1;
     std::chrono::steady_clock::time_point sentAt_{}, doneAt_{};
     bool sent_ = false;
     bool bodyStarted_ = false;
     bool errorAnswer_ = false;
+    bool stalled_ = false;
     bool notified_ = false;
     WebRequestResult result_ = WebRequestResult::InProgress;
 };

@@ -254,20 +254,56 @@ TEST_F(WebRequestTest, ACallbackThatThrowsIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(log.HasFragment(LogLevel::Error, "callback failed"));
 }
 
-TEST_F(WebRequestTest, AStallEndsWithTheDeviceStallTimeOut) {
-    Device::Instance().httpStallTimeoutSeconds = 1;
+struct StallCase {
+    const char* name;
+    void (*arrange)(LoopbackServer& server);  // faults for "/data.bin" (1000 bytes)
+    std::uint64_t bytes;                      // body bytes before the stall
+};
+
+const StallCase stallCases[] = {
+    {"before_the_answer", [](LoopbackServer& s) { s.SetDelay("/data.bin"); }, 0},
+    {"before_the_body", [](LoopbackServer& s) { s.SetStall("/data.bin", 0); }, 0},
+    {"after_part_of_the_body", [](LoopbackServer& s) { s.SetStall("/data.bin", 400); }, 400},
+};
+
+class WebRequestStallTest : public HttpFixture, public ::testing::WithParamInterface<StallCase> {
+protected:
+    ~WebRequestStallTest() override { HttpClient::UseClock(nullptr); }
+};
+
+// No body bytes for the stall time-out, counted from the send or from the last body
+// bytes, ends the request; the old file stays and no temporary file is left.
+TEST_P(WebRequestStallTest, EndsWhenNoBodyBytesCameForTheTimeOut) {
+    const StallCase& c = GetParam();
+    auto clock = std::make_shared<ManualClock>();
+    HttpClient::UseClock(clock);
+    Device::Instance().httpStallTimeoutSeconds = 3;
     server.WriteFile("data.bin", std::string(1000, 's'));
-    // Bytes already received keep curl's speed average up for seconds: stall at once.
-    server.SetStall("/data.bin", 0);
+    c.arrange(server);
     const fs::path target = out / "data.bin";
+    WriteAll(target, "old content");
+
     auto request = WebRequest::GetToFile(server.Url("/data.bin"), target.string());
-    request->Send();
-    ASSERT_TRUE(PumpUntilDone(*request));  // waits on curl's own low-speed timer
+    request->Send();  // at 0 s
+    clock->Set(2);    // nothing moves before the next poll: what arrives, arrives at 2 s
+    ASSERT_TRUE(PumpUntil([&] { return server.HeldCount() == 1 && request->DownloadedBytes() == c.bytes; }));
+
+    const double endsAt = c.bytes > 0 ? 5 : 3;
+    clock->Set(endsAt - 0.01);
+    HttpClient::Poll();
+    EXPECT_TRUE(request->StillRunning());
+    clock->Set(endsAt);
+    HttpClient::Poll();
+    ASSERT_TRUE(request->IsDone());
     EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError);
-    EXPECT_FALSE(request->Error().empty());
-    EXPECT_FALSE(fs::exists(target));
-    EXPECT_TRUE(Entries(out).empty());
+    EXPECT_EQ(request->Error(), "the transfer stalled: no data for 3 seconds from " + server.Url("/data.bin"));
+    EXPECT_EQ(ReadAll(target), "old content");
+    EXPECT_EQ(Entries(out), std::vector<std::string>{"data.bin"});
+    server.Release();
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, WebRequestStallTest, ::testing::ValuesIn(stallCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Fetcher : Behaviour {};
 
@@ -301,6 +337,60 @@ TEST_F(WebRequestTest, AFrameSteppedTaskWaitsForTheRequest) {
     ASSERT_TRUE(stepFramesUntil([&] { return !result.empty(); }));
     EXPECT_EQ(result, "Success");
     EXPECT_EQ(request->Text(), "12\n");
+}
+
+// A paced clock whose every wait between frames lasts until no transfer is left in
+// flight: the idle time of a frame that is long enough for the loopback server.
+class LongIdleClock : public Clock {
+public:
+    double Now() const override { return now_; }
+    void WaitUntil(double time, const IdleWork& idle) override {
+        while (idle(0.1)) {
+        }
+        now_ = time;
+    }
+
+private:
+    double now_ = 0;
+};
+
+Task FetchInTurn(const std::vector<std::string>& urls, const fs::path& folder, std::vector<int64_t>& sentIn,
+                 std::vector<int64_t>& calledBackIn) {
+    co_await NextFrame();
+    for (std::size_t i = 0; i < urls.size(); ++i) {
+        auto request = WebRequest::GetToFile(urls[i], (folder / std::to_string(i)).string());
+        request->SetCompletionCallback([&](WebRequest&) { calledBackIn.push_back(Player::Instance().FrameCount()); });
+        sentIn.push_back(Player::Instance().FrameCount());
+        co_await request->Send();
+        EXPECT_EQ(request->Result(), WebRequestResult::Success) << request->Error();
+        EXPECT_TRUE(fs::exists(folder / std::to_string(i)));
+    }
+}
+
+// The transfers move in the idle time between frames, while the frames see them end
+// only at their poll: a task that downloads in turn sends each next request in the
+// frame after the one before.
+TEST_F(WebRequestTest, TransfersMoveBetweenFramesAndEndAtTheNextFramesPoll) {
+    Player player(std::make_shared<LongIdleClock>(), 60);
+    Fetcher& host = SceneObject::Create("fetcher").AddComponent<Fetcher>();
+    std::vector<std::string> urls;
+    for (int i = 0; i < 4; ++i) {
+        server.WriteFile("f" + std::to_string(i), std::string(200 * 1024, char('a' + i)));
+        urls.push_back(server.Url("/f" + std::to_string(i)));
+    }
+    std::vector<int64_t> sentIn, calledBackIn;
+    host.StartTask(FetchInTurn(urls, out, sentIn, calledBackIn));
+
+    player.Run(1);  // frame 1 sends the first request; the idle time after it fetches the file
+    ASSERT_EQ(sentIn, std::vector<int64_t>{1});
+    EXPECT_TRUE(fs::exists(out / "0"));  // in place, yet the request ends only at the next poll
+    EXPECT_TRUE(calledBackIn.empty());
+    EXPECT_EQ(HttpClient::RunningCount(), 1u);
+    EXPECT_EQ(HttpClient::InFlightCount(), 0u);
+
+    player.Run(4);
+    EXPECT_EQ(sentIn, (std::vector<int64_t>{1, 2, 3, 4}));
+    EXPECT_EQ(calledBackIn, (std::vector<int64_t>{2, 3, 4, 5}));
 }
 
 TEST_F(WebRequestTest, AFailureBeforeAnyTransferStillFinishesInTheNextPoll) {

@@ -132,4 +132,15 @@ TEST_F(HotUpdateTest, ProgressCountsFinishedBytesAndRequestsInFlight) {
     server->Release();
 }
 
+TEST_F(HotUpdateTest, ProgressTextIsMadeOnlyWhenTheProgressChanges) {
+    auto* label = Find("Canvas/Progress/ProgressLabel")->GetComponent<engine::Text>();
+    Access().ShowProgress(1 << 20, 4 << 20, "big", 1 << 20, nullptr);
+    EXPECT_EQ(label->Value(), "1.00MB/4.00MB");
+    label->SetValue("kept");
+    Access().ShowProgress(1 << 20, 4 << 20, "big", 1 << 20, nullptr);  // a frame with nothing new
+    EXPECT_EQ(label->Value(), "kept");
+    Access().ShowProgress(3 << 20, 4 << 20, "big", 1 << 20, nullptr);
+    EXPECT_EQ(label->Value(), "3.00MB/4.00MB");
+}
+
 }  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+// Puts downloaded files in place (flush, fsync, rename) on threads of its own: for a
+// large file that takes tens of milliseconds, which must stall neither the frame nor
+// the transfers that still run. The main thread only starts jobs and looks at them.
+class DownloadFinisher {
+public:
+    class Job {
+    public:
+        // True once the file is in place or its finishing failed.
+        bool Done() const { return state_.load(std::memory_order_acquire) == State::Done; }
+        // Meaningful once Done: what the work returned (for a file: whether it is in place).
+        bool Succeeded() const { return succeeded_; }
+
+    private:
+        friend class DownloadFinisher;
+        enum class State { Queued, Running, Done, Cancelled };
+        explicit Job(std::function<bool()> work) : work_(std::move(work)) {}
+        std::function<bool()> work_;
+        // Changed under the finisher's mutex; read by Done without it.
+        std::atomic<State> state_{State::Queued};
+        bool succeeded_ = false;
+    };
+
+    // onDone runs on a finisher thread after each job (to wake a waiting main thread).
+    explicit DownloadFinisher(std::size_t threads, std::function<void()> onDone = {});
+    // Finishes the jobs already started, then joins the threads.
+    ~DownloadFinisher();
+    DownloadFinisher(const DownloadFinisher&) = delete;
+    DownloadFinisher& operator=(const DownloadFinisher&) = delete;
+
+    // Runs work (a file's commit) on a finisher thread; what it works on must not be
+    // touched until the job is done.
+    std::shared_ptr<Job> Start(std::function<bool()> work);
+    // Drops a job that has not begun, or waits for one that runs; after this what it
+    // worked on is the caller's again.
+    void Cancel(Job& job);
+
+private:
+    void Work();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable finished_;
+    std::deque<std::shared_ptr<Job>> queue_;
+    std::function<void()> onDone_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace engine
