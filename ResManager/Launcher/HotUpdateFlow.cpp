@@ -4,6 +4,7 @@
 #include <cctype>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "BranchSdkExtern/AllChannelSdk.h"
 #include "ResManager/Config/ResConfig.h"
@@ -176,7 +177,9 @@ engine::Task HotUpdate::hotUpdate() {
 
     CurState(State::Complete);
     Server::ABInfoDict = nullptr;
-    engine::Task bootstrap = ResManager::Init(Server::ResVersion, abinfoDict, nullptr);
+    // The launcher is done with its list: the manager takes it over.
+    engine::Task bootstrap =
+        ResManager::Init(Server::ResVersion, std::exchange(abinfoDict, std::make_shared<ABInfoDict>()), nullptr);
     co_await std::move(bootstrap);
 
     WriteTimingRecord("GameEnterStep9");

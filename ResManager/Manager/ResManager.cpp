@@ -62,8 +62,8 @@ bool ResManager::HasInst() { return inst != nullptr && inst->Object().IsAlive();
 void ResManager::Log(std::string_view msg) { engine::Log::Info(msg); }
 
 void ResManager::OnDestroy() {
-    abStreamDict.ForEach([](const std::string&, const std::shared_ptr<engine::Stream>& s) { s->Close(); });
-    abStreamAsyncDict.ForEach([](const std::string&, const std::shared_ptr<engine::Stream>& s) { s->Close(); });
+    abStreamDict.ForEach([](std::string_view , const std::shared_ptr<engine::Stream>& s) { s->Close(); });
+    abStreamAsyncDict.ForEach([](std::string_view , const std::shared_ptr<engine::Stream>& s) { s->Close(); });
     life_.reset();
     if (inst == this) inst = nullptr;
 }
@@ -199,7 +199,7 @@ void ResManager::UnloadAssetBundle(const std::shared_ptr<engine::Bundle>& bundle
 std::optional<std::string> ResManager::FindABByPrefix(const std::string& prefix) {
     std::optional<std::string> found;
     if (abInfoDict) {
-        abInfoDict->ForEach([&](const std::string& name, const ABInfo&) {
+        abInfoDict->ForEach([&](std::string_view name, const ABInfo&) {
             if (!found && std::string_view(name).starts_with(prefix)) found = name;
         });
     }

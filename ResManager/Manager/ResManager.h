@@ -110,9 +110,10 @@ public:
     engine::Task ReleaseUnused();
 
     // ---- the hot-code bootstrap (ResManagerInit.cpp) ----
-    // Installs a copy of the bundle list, reads the dependency manifest, loads the
+    // Installs a copy of the bundle list (taking its entries over when the caller
+    // holds no other reference), reads the dependency manifest, loads the
     // supplementary metadata and the code packages, and marks the manager ready.
-    static engine::Task Init(int32_t version, std::shared_ptr<const ABInfoDict> abInfoDict,
+    static engine::Task Init(int32_t version, std::shared_ptr<ABInfoDict> abInfoDict,
                              ProgressCallback progressUpdate = nullptr);
 
 protected:

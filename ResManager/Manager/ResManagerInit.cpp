@@ -63,7 +63,7 @@ std::optional<std::string> FindCodeBundle(const ABInfoDictIgnoreCase* list, size
     const std::string prefix = ToLower(ResConfig::HotUpdateAssemblyKey) + std::to_string(index);
     std::optional<std::string> found;
     if (list) {
-        list->ForEach([&](const std::string& name, const ABInfo&) {
+        list->ForEach([&](std::string_view name, const ABInfo&) {
             if (found || !std::string_view(name).starts_with(prefix)) return;
             if (name.size() > prefix.size() && IsDigit(name[prefix.size()])) return;
             found = name;
@@ -90,7 +90,7 @@ struct InitRun {
 
 }  // namespace
 
-engine::Task ResManager::Init(int32_t version, std::shared_ptr<const ABInfoDict> abInfoDict,
+engine::Task ResManager::Init(int32_t version, std::shared_ptr<ABInfoDict> abInfoDict,
                               ProgressCallback progressUpdate) {
     auto run = std::make_shared<InitRun>();
     run->progressUpdate = std::move(progressUpdate);
@@ -100,8 +100,17 @@ engine::Task ResManager::Init(int32_t version, std::shared_ptr<const ABInfoDict>
     // Everything that touches the manager after a wait asks this first: the game
     // may destroy the manager's object while the bootstrap runs.
     const std::weak_ptr<char> life = manager.life_;
-    manager.abInfoDict = std::make_shared<ABInfoDictIgnoreCase>(
-        abInfoDict ? abInfoDict->CopyAs<StringCompareIgnoreCase, StringCompareIgnoreCase>() : ABInfoDictIgnoreCase{});
+    // A list that no one else holds moves in; a long one costs a second copy otherwise.
+    if (!abInfoDict) {
+        manager.abInfoDict = std::make_shared<ABInfoDictIgnoreCase>();
+    } else if (abInfoDict.use_count() == 1) {
+        manager.abInfoDict = std::make_shared<ABInfoDictIgnoreCase>(
+            std::move(*abInfoDict).MoveAs<StringCompareIgnoreCase, StringCompareIgnoreCase>());
+    } else {
+        manager.abInfoDict = std::make_shared<ABInfoDictIgnoreCase>(
+            abInfoDict->CopyAs<StringCompareIgnoreCase, StringCompareIgnoreCase>());
+    }
+    abInfoDict.reset();
     manager.version = version;
 
     WriteTiming("2.1");

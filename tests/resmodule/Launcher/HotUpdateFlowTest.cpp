@@ -61,7 +61,7 @@ protected:
         ResModule::ABInfo info;
         info.md5 = md5;
         info.size = size;
-        info.assets = std::move(assets);
+        info.SetAssets(assets);
         return info;
     }
 
@@ -79,13 +79,22 @@ protected:
         server->ResetCounts();
     }
 
+    static std::string EntryJson(std::string_view name, const ResModule::ABInfo& info) {
+        ABInfoDict one;
+        one.Set(name, info);
+        return ABInfoJson::Write(one);
+    }
+    static Strings Paths(const ResModule::ABInfo& info) {
+        return info.assets ? Strings(info.assets->begin(), info.assets->end()) : Strings{};
+    }
+
     // Names in list order, the entries compared by their JSON form.
     static void ExpectSameEntries(const ABInfoDict& actual, const ABInfoDict& expected) {
         ASSERT_EQ(actual.Size(), expected.Size());
-        expected.ForEach([&](const std::string& name, const ResModule::ABInfo& info) {
+        expected.ForEach([&](std::string_view name, const ResModule::ABInfo& info) {
             const auto* got = actual.Find(name);
             ASSERT_TRUE(got) << name;
-            EXPECT_EQ(engine::json::ToCompactJson(*got), engine::json::ToCompactJson(info)) << name;
+            EXPECT_EQ(EntryJson(name, *got), EntryJson(name, info));
         });
     }
 
@@ -201,7 +210,7 @@ TEST_F(HotUpdateFlowTest, ListEntriesCompareByDigestSizeAndAssetCount) {
     EXPECT_EQ(Requests(Tree("57/common")), 1);
     EXPECT_EQ(Requests(Tree("57/extra/b")), 0);
     EXPECT_EQ(LocalList().Names(), RemoteList().Names());  // replaced entries keep their places
-    EXPECT_EQ(LocalList().Find("extra/b")->assets, Strings{"Assets/Res/Renamed.txt"});
+    EXPECT_EQ(Paths(*LocalList().Find("extra/b")), Strings{"Assets/Res/Renamed.txt"});
     EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
     EXPECT_EQ(engine::Preferences::GetInt("IsFirstInstallAndRun", -1), 0);
 }
