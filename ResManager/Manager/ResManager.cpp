@@ -49,12 +49,16 @@ ResManager& ResManager::Inst() {
         engine::SceneObject& object = engine::SceneObject::Create(ObjectName);
         object.KeepAcrossSceneLoads();
         inst = &object.AddComponent<ResManager>();
-        // The object templates of the game's bundles name this component.
-        engine::ComponentRegistry::Register<PrefabRef>(PrefabRef::TypeName);
         // The review flag of the addresses is the client configuration's.
         ResConfig::SetReviewModeSource([] { return HasInst() && inst->clientInfo.Tishen; });
     }
     return *inst;
+}
+
+void ResManager::RegisterComponentTypes() {
+    // The object templates of the game's bundles name this component; it makes the
+    // manager when there is none, so it must be known before the first manager.
+    engine::ComponentRegistry::Register<PrefabRef>(PrefabRef::TypeName);
 }
 
 bool ResManager::HasInst() { return inst != nullptr && inst->Object().IsAlive(); }

@@ -60,6 +60,9 @@ public:
     static ResManager& Inst();
     // Whether a manager exists and is alive; never makes one.
     static bool HasInst();
+    // Registers the component types of the resource system (PrefabRef) by name, at
+    // start-up, with the launcher scene.
+    static void RegisterComponentTypes();
     // One line to the information log.
     static void Log(std::string_view msg);
 
