@@ -10,28 +10,18 @@
 
 #include "ResManager/Config/ResConfig.h"
 #include "ResManager/Manager/ResManager.h"
+#include "ResManager/Util/StartupRecords.h"
 #include "engine/bundle/TextAsset.h"
-#include "engine/core/Preferences.h"
 #include "engine/hotcode/HotCodeRuntime.h"
 
 namespace ResModule {
 
 namespace {
 
-constexpr const char* ProgressKey = "EnterGameProgressValue";
-constexpr int BootstrapStarted = 4;
-constexpr int BootstrapEnded = 8;
-
-// Stored by the save of the next timing record.
-void AddProgressFlag(int flag) {
-    engine::Preferences::SetInt(ProgressKey, engine::Preferences::GetInt(ProgressKey, 0) | flag);
-}
-
 std::string ElapsedText() { return std::to_string(ResManager::loginWatch.ElapsedMilliseconds()); }
 
 void WriteTiming(const std::string& step) {
-    engine::Preferences::SetString("GameEnterStep" + step, ElapsedText());
-    engine::Preferences::Save();
+    StartupRecords::WriteTiming("GameEnterStep" + step, ResManager::loginWatch.ElapsedMilliseconds());
 }
 
 void LogTiming(const std::string& text) { ResManager::Log(text + " -> " + ElapsedText() + "ms"); }
@@ -94,7 +84,7 @@ engine::Task ResManager::Init(int32_t version, std::shared_ptr<ABInfoDict> abInf
                               ProgressCallback progressUpdate) {
     auto run = std::make_shared<InitRun>();
     run->progressUpdate = std::move(progressUpdate);
-    AddProgressFlag(BootstrapStarted);
+    StartupRecords::AddProgressFlag(StartupRecords::BootstrapStarted);
 
     ResManager& manager = Inst();
     // Everything that touches the manager after a wait asks this first: the game
@@ -193,7 +183,7 @@ engine::Task ResManager::Init(int32_t version, std::shared_ptr<ABInfoDict> abInf
         co_return;
     }
     manager.inited = true;
-    AddProgressFlag(BootstrapEnded);
+    StartupRecords::AddProgressFlag(StartupRecords::BootstrapEnded);
 }
 
 engine::Task ResManager::LoadHotAB(std::function<void()> onFinish) {
