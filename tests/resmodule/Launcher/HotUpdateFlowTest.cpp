@@ -24,14 +24,14 @@ protected:
     }
 
     // Frames until the condition holds, keeping every state the launcher passes.
-    bool Run(const std::function<bool()>& condition, int maxFrames = 6000) {
+    bool Run(const std::function<bool()>& condition, int maxFrames = 6000, double dt = 1.0 / 60) {
         return Pump(
             [&] {
                 if (LauncherAlive() && (states.empty() || states.back() != launcher->CurState()))
                     states.push_back(launcher->CurState());
                 return condition();
             },
-            maxFrames);
+            maxFrames, dt);
     }
     // The alert once a use has filled it (the scene shows it until the start hides it).
     bool AlertUp() { return Shown("Canvas/Alert") && !LabelText("Canvas/Alert/Title").empty(); }
@@ -355,11 +355,10 @@ TEST_F(HotUpdateFlowTest, AnInterruptedUpdateResumesWithWhatTheLastTickStored) {
     for (const char* extra : {"c", "d", "e"}) server->SetDelay(Tree(std::string("57/extra/") + extra));
     StartLauncher();
     ASSERT_TRUE(Run([&] { return launcher->CurState() == State::Downloading; }));
-    const double downloadsBegan = player.RealTime();
-    ASSERT_TRUE(Run([&] { return Access().BundleList().Contains("extra/a") && Access().BundleList().Contains("extra/b"); }));
-    if (player.RealTime() - downloadsBegan < 0.9) {
-        EXPECT_FALSE(LocalList().Contains("extra/a")) << "not before the tick";
-    }
+    // With the clock held, the two downloads finish before the first tick.
+    ASSERT_TRUE(Run([&] { return Access().BundleList().Contains("extra/a") && Access().BundleList().Contains("extra/b"); },
+                    6000, 0));
+    EXPECT_FALSE(LocalList().Contains("extra/a")) << "not before the tick";
     ASSERT_TRUE(Run([&] { return LocalList().Contains("extra/a") && LocalList().Contains("extra/b"); }, 120));
     EXPECT_FALSE(LocalList().Contains("extra/c"));
     EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "0");
@@ -557,6 +556,7 @@ TEST_F(HotUpdateFlowTest, TheStartUpRunsOncePerLauncher) {
 
 TEST_F(HotUpdateFlowTest, ProgressFlagsOfAStartThatStoppedEarly) {
     Pack(Description());
+    engine::Preferences::SetInt("EnterGameProgressValue", 4 | 8);  // what an earlier start left
     server->SetStatus(Path("PQ/Android/1.2.0/client.json"), 500);
     StartLauncher();
     ASSERT_TRUE(Run([&] { return Requests(Path("PQ/Android/1.2.0/client.json")) >= 3; }));
