@@ -8,6 +8,7 @@
 #include "engine/android/AndroidBridge.h"
 #include "engine/core/SceneCatalog.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "tests/resmodule/Launcher/LauncherFixture.h"
 
 using ResModule::ABInfoDict;
@@ -341,6 +342,28 @@ TEST_F(HotUpdateFlowTest, TwoBundlesGetTwoWorkers) {
     EXPECT_EQ(Access().Waiting(), 0u);
     server->Release();
     ASSERT_TRUE(RunToEnd());
+}
+
+TEST_F(HotUpdateFlowTest, TheProgressShowsInEveryFrameOfTheDownloads) {
+    Pack(Description());
+    for (const char* extra : {"a", "b"}) server->SetDelay(Tree(std::string("57/extra/") + extra));
+    StartLauncher();
+    ASSERT_TRUE(Run([&] { return server->HeldCount() == 2; }));
+    player.StepFrame(0);
+    const std::string before = LabelText("Canvas/Progress/ProgressLabel");
+    const size_t slash = before.find('/');
+    ASSERT_NE(slash, std::string::npos) << before;
+    EXPECT_EQ(before.substr(0, slash), "0.00MB");
+    const std::string total = before.substr(slash + 1);
+
+    // Both downloads done, the clock held before the tick: the frames alone move the bar.
+    server->Release();
+    ASSERT_TRUE(Run([&] { return Access().BundleList().Contains("extra/a") && Access().BundleList().Contains("extra/b"); },
+                    6000, 0));
+    player.StepFrame(0);
+    ASSERT_EQ(launcher->CurState(), State::Downloading);
+    EXPECT_EQ(LabelText("Canvas/Progress/ProgressLabel"), total + "/" + total);
+    EXPECT_EQ(Find("Canvas/Progress")->GetComponent<engine::Slider>()->Value(), 1.0f);
 }
 
 TEST_F(HotUpdateFlowTest, AnInterruptedUpdateResumesWithWhatTheLastTickStored) {
