@@ -118,12 +118,13 @@ public:
             if (!slot.value) continue;
             // A name that the other way of comparing finds already: its value takes the
             // first spelling's place, as Set would.
-            if (auto* first = out.FindSlot(slot.name)) {
-                first->value = std::move(slot.value);
+            const uint64_t hash = out.HashOf(slot.name);
+            if (const size_t at = out.FindIndex(slot.name, hash); at != NoIndex) {
+                out.slots_[SlotOf(out.table_[at])].value = std::move(slot.value);
                 continue;
             }
             // The pool moved along, so neither the name nor the value is copied.
-            out.AddSlot(std::move(slot.name)).value = std::move(slot.value);
+            out.AddSlot(std::move(slot.name), hash).value = std::move(slot.value);
         }
         OrderedNameMap().Swap(*this);
         return out;
@@ -178,9 +179,9 @@ private:
     static uint32_t SlotOf(uint64_t cell) { return static_cast<uint32_t>(cell) - 1; }
     static size_t Home(uint64_t hash, size_t mask) { return static_cast<size_t>(hash ^ (hash >> 32)) & mask; }
 
-    size_t FindIndex(std::string_view name) const {
+    size_t FindIndex(std::string_view name) const { return FindIndex(name, HashOf(name)); }
+    size_t FindIndex(std::string_view name, uint64_t hash) const {
         if (table_.empty()) return NoIndex;
-        const uint64_t hash = HashOf(name);
         const size_t mask = table_.size() - 1;
         for (size_t at = Home(hash, mask);; at = (at + 1) & mask) {
             const uint64_t cell = table_[at];
@@ -203,12 +204,14 @@ private:
 
     // The slot of the name, added (with no value yet) when the map lacks it.
     Slot& SlotFor(std::string_view name) {
-        if (Slot* slot = FindSlot(name)) return *slot;
-        return AddSlot(std::pmr::string(name, Allocator()));
+        const uint64_t hash = HashOf(name);
+        if (const size_t at = FindIndex(name, hash); at != NoIndex) return slots_[SlotOf(table_[at])];
+        return AddSlot(std::pmr::string(name, Allocator()), hash);
     }
 
-    // A new slot for a name that the map lacks, in the place freed last or at the end.
-    Slot& AddSlot(std::pmr::string&& name) {
+    // A new slot for a name that the map lacks (of that hash), in the place freed
+    // last or at the end.
+    Slot& AddSlot(std::pmr::string&& name, uint64_t hash) {
         if ((size_ + tombstones_ + 1) * 2 > table_.size()) Rehash(size_ + 1);
         uint32_t slot;
         if (!freed_.empty()) {
@@ -219,13 +222,12 @@ private:
             slot = static_cast<uint32_t>(slots_.size());
             slots_.push_back(Slot{std::move(name), std::nullopt});
         }
-        Place(slot);
+        Place(slot, hash);
         ++size_;
         return slots_[slot];
     }
 
-    void Place(uint32_t slot) {
-        const uint64_t hash = HashOf(slots_[slot].name);
+    void Place(uint32_t slot, uint64_t hash) {
         const size_t mask = table_.size() - 1;
         size_t at = Home(hash, mask);
         while (table_[at] != Empty_) at = (at + 1) & mask;
@@ -239,7 +241,7 @@ private:
         table_.assign(cells, Empty_);
         tombstones_ = 0;
         for (uint32_t i = 0; i < slots_.size(); ++i)
-            if (slots_[i].value) Place(i);
+            if (slots_[i].value) Place(i, HashOf(slots_[i].name));
     }
 
     // Declared first, so that it goes last.
