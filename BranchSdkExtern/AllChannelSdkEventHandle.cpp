@@ -25,8 +25,7 @@ const R& RecordOrEmpty(std::shared_ptr<R>& record, const char* callback) {
 
 void AllChannelSdk::EventHandle::Init() { pellsdk::PellSDK::GetInstance().SetListener(this); }
 
-void AllChannelSdk::EventHandle::OnInitSuccess(std::shared_ptr<pellsdk::PellSDKInitBean> initBean) {
-    RecordOrEmpty(initBean, "OnInitSuccess");
+void AllChannelSdk::EventHandle::OnInitSuccess(std::shared_ptr<pellsdk::PellSDKInitBean> /*initBean*/) {
     AllChannelSdk::Log("=====InitPQSDKSuccess=====");
     PQLoadConfig();
     // A copy: a callback may ask for another initialisation, which adds to the list.
@@ -47,15 +46,13 @@ void AllChannelSdk::EventHandle::OnLoginSuccess(std::shared_ptr<pellsdk::PellSDK
     PQLoginSDKSuccess(login);
 }
 
-void AllChannelSdk::EventHandle::OnLoginFail(std::shared_ptr<pellsdk::PellSDKFailBean> bean) {
-    RecordOrEmpty(bean, "OnLoginFail");
+void AllChannelSdk::EventHandle::OnLoginFail(std::shared_ptr<pellsdk::PellSDKFailBean> /*bean*/) {
     AllChannelSdk::Log("=====LoginPQSDKFail=====");
     engine::Device::Instance().Quit();
 }
 
 void AllChannelSdk::EventHandle::OnChangeAccountSuccess(
-    std::shared_ptr<pellsdk::PellSDKLoginBean> changeAccountBean) {
-    RecordOrEmpty(changeAccountBean, "OnChangeAccountSuccess");
+    std::shared_ptr<pellsdk::PellSDKLoginBean> /*changeAccountBean*/) {
     AllChannelSdk::Log("=====ChangeAccountPQSDKSuccess=====");
     PQSwitchAccountSuccess();
 }
@@ -78,8 +75,7 @@ void AllChannelSdk::EventHandle::OnPayFail(std::shared_ptr<pellsdk::PellSDKFailB
     PQSDKErr(fail);
 }
 
-void AllChannelSdk::EventHandle::OnShareSuccess(std::shared_ptr<pellsdk::PellSDKShareBean> shareBean) {
-    RecordOrEmpty(shareBean, "OnShareSuccess");
+void AllChannelSdk::EventHandle::OnShareSuccess(std::shared_ptr<pellsdk::PellSDKShareBean> /*shareBean*/) {
     AllChannelSdk::Log("=====SharePQSDKSuccess=====");
 }
 
@@ -91,8 +87,7 @@ void AllChannelSdk::EventHandle::OnShareFail(std::shared_ptr<pellsdk::PellSDKFai
 
 void AllChannelSdk::EventHandle::OnShareCancel() { AllChannelSdk::Log("=====SharePQSDKCancel====="); }
 
-void AllChannelSdk::EventHandle::OnLogoutSuccess(std::shared_ptr<pellsdk::PellSDKLoginBean> logoutBean) {
-    RecordOrEmpty(logoutBean, "OnLogoutSuccess");
+void AllChannelSdk::EventHandle::OnLogoutSuccess(std::shared_ptr<pellsdk::PellSDKLoginBean> /*logoutBean*/) {
     AllChannelSdk::Log("=====LogoutPQSDKSuccess=====");
     PQLogoutSuccess();
 }
@@ -103,14 +98,12 @@ void AllChannelSdk::EventHandle::OnLogoutFail(std::shared_ptr<pellsdk::PellSDKFa
     PQSDKErr(fail);
 }
 
-void AllChannelSdk::EventHandle::OnExitSuccess(std::shared_ptr<pellsdk::PellSDKExitBean> exitBean) {
-    RecordOrEmpty(exitBean, "OnExitSuccess");
+void AllChannelSdk::EventHandle::OnExitSuccess(std::shared_ptr<pellsdk::PellSDKExitBean> /*exitBean*/) {
     AllChannelSdk::Log("=====ExitPQSDKSuccess=====");
     PQExitSuccess();
 }
 
-void AllChannelSdk::EventHandle::OnActionSuccess(std::shared_ptr<pellsdk::PellSDKActionBean> actionBean) {
-    RecordOrEmpty(actionBean, "OnActionSuccess");
+void AllChannelSdk::EventHandle::OnActionSuccess(std::shared_ptr<pellsdk::PellSDKActionBean> /*actionBean*/) {
     AllChannelSdk::Log("=====ActionPQSDKSuccess=====");
 }
 
@@ -120,13 +113,11 @@ void AllChannelSdk::EventHandle::OnActionFail(std::shared_ptr<pellsdk::PellSDKAc
     PQSDKErr(fail);
 }
 
-void AllChannelSdk::EventHandle::OnDispatchResult(std::shared_ptr<pellsdk::PellSDKDispatchBean> dispatchBean) {
-    RecordOrEmpty(dispatchBean, "OnDispatchResult");
+void AllChannelSdk::EventHandle::OnDispatchResult(std::shared_ptr<pellsdk::PellSDKDispatchBean> /*dispatchBean*/) {
     AllChannelSdk::Log("=====DispatchPQSDKResult=====");
 }
 
-void AllChannelSdk::EventHandle::OnAdInitSuccess(std::shared_ptr<pellsdk::PellSDKAdInitBean> bean) {
-    RecordOrEmpty(bean, "OnAdInitSuccess");
+void AllChannelSdk::EventHandle::OnAdInitSuccess(std::shared_ptr<pellsdk::PellSDKAdInitBean> /*bean*/) {
     AllChannelSdk::Log("PQSDK 初始化广告Success");
     auto info = std::make_shared<pellsdk::PellSDKAdPreloadInfo>();
     info->adCodeId = Fields().adCodeId;
@@ -140,8 +131,7 @@ void AllChannelSdk::EventHandle::OnAdInitFail(std::shared_ptr<pellsdk::PellSDKFa
                        fail.msg.value_or(""));
 }
 
-void AllChannelSdk::EventHandle::OnAdCached(std::shared_ptr<pellsdk::PellSDKAdCachedBean> bean) {
-    RecordOrEmpty(bean, "OnAdCached");
+void AllChannelSdk::EventHandle::OnAdCached(std::shared_ptr<pellsdk::PellSDKAdCachedBean> /*bean*/) {
     AllChannelSdk::Log("PQSDK 广告缓存成功");
 }
 
@@ -151,8 +141,7 @@ void AllChannelSdk::EventHandle::OnAdPreloadFail(std::shared_ptr<pellsdk::PellSD
                        fail.msg.value_or(""));
 }
 
-void AllChannelSdk::EventHandle::OnAdShow(std::shared_ptr<pellsdk::PellSDKAdShowBean> bean) {
-    RecordOrEmpty(bean, "OnAdShow");
+void AllChannelSdk::EventHandle::OnAdShow(std::shared_ptr<pellsdk::PellSDKAdShowBean> /*bean*/) {
     AllChannelSdk::Log("PQSDK 广告已显示");
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,96 +18,239 @@ namespace ResModule {
 // entry leaves a place that the next new entry takes (the place freed last is
 // taken first); other new entries go to the end. Hash and Eq decide how names
 // compare (exactly, or ignoring case); the first spelling added is kept.
-template <class V, class Hash = std::hash<std::string>, class Eq = std::equal_to<std::string>>
+//
+// Each name is held once, in its entry; the index holds entry numbers and hash bits.
+// The names, and the texts of values that take an allocator, live in a memory
+// resource of the map, freed at once with it: by default a pool that reuses what
+// removed entries give back; a map whose entries change little (a bundle list) can
+// take a monotonic buffer, which gives nothing back until the map goes.
+template <class V, class Hash = std::hash<std::string_view>, class Eq = std::equal_to<std::string_view>,
+          class Resource = std::pmr::unsynchronized_pool_resource>
 class OrderedNameMap {
 public:
-    using Entry = std::pair<std::string, V>;
+    using allocator_type = std::pmr::polymorphic_allocator<char>;
 
-    size_t Size() const { return index_.size(); }
-    bool Empty() const { return index_.empty(); }
-    bool Contains(const std::string& name) const { return index_.count(name) > 0; }
-
-    V* Find(const std::string& name) {
-        auto it = index_.find(name);
-        return it == index_.end() ? nullptr : &slots_[it->second]->second;
+    OrderedNameMap() = default;
+    OrderedNameMap(const OrderedNameMap& other) { other.ForEach([&](std::string_view n, const V& v) { Set(n, v); }); }
+    OrderedNameMap(OrderedNameMap&&) noexcept = default;
+    OrderedNameMap& operator=(OrderedNameMap other) noexcept {
+        Swap(other);
+        return *this;
     }
-    const V* Find(const std::string& name) const {
-        auto it = index_.find(name);
-        return it == index_.end() ? nullptr : &slots_[it->second]->second;
+    ~OrderedNameMap() {
+        // The entries give their memory back to the pool before it goes.
+        slots_.clear();
+    }
+
+    size_t Size() const { return size_; }
+    bool Empty() const { return size_ == 0; }
+    bool Contains(std::string_view name) const { return FindSlot(name) != nullptr; }
+
+    V* Find(std::string_view name) {
+        Slot* slot = FindSlot(name);
+        return slot ? &*slot->value : nullptr;
+    }
+    const V* Find(std::string_view name) const {
+        const Slot* slot = FindSlot(name);
+        return slot ? &*slot->value : nullptr;
     }
 
     // Replaces the value in its place, or adds the name.
-    void Set(const std::string& name, V value) {
-        auto it = index_.find(name);
-        if (it != index_.end()) {
-            slots_[it->second]->second = std::move(value);
-            return;
-        }
-        size_t slot;
-        if (!freed_.empty()) {
-            slot = freed_.back();
-            freed_.pop_back();
-            slots_[slot].emplace(name, std::move(value));
+    V& Set(std::string_view name, V value) {
+        Slot& slot = SlotFor(name);
+        if constexpr (std::uses_allocator_v<V, allocator_type>) {
+            slot.value.emplace(std::move(value), Allocator());
         } else {
-            slot = slots_.size();
-            slots_.emplace_back(std::in_place, name, std::move(value));
+            slot.value = std::move(value);
         }
-        index_.emplace(name, slot);
+        return *slot.value;
     }
 
-    bool Remove(const std::string& name) {
-        auto it = index_.find(name);
-        if (it == index_.end()) return false;
-        slots_[it->second].reset();
-        freed_.push_back(it->second);
-        index_.erase(it);
+    // A fresh value under the name, in the place the name has or gets; its texts
+    // should take Allocator().
+    V& Emplace(std::string_view name) { return SlotFor(name).value.emplace(); }
+
+    bool Remove(std::string_view name) {
+        const size_t at = FindIndex(name);
+        if (at == NoIndex) return false;
+        const uint32_t slot = SlotOf(table_[at]);
+        table_[at] = Tombstone;
+        ++tombstones_;
+        --size_;
+        slots_[slot].value.reset();
+        freed_.push_back(slot);
         return true;
     }
 
-    void Clear() {
-        slots_.clear();
-        freed_.clear();
-        index_.clear();
-    }
+    void Clear() { OrderedNameMap().Swap(*this); }
 
     // Calls f(name, value) for every entry, in order.
     template <class F>
     void ForEach(F&& f) const {
         for (const auto& s : slots_)
-            if (s) f(s->first, s->second);
-    }
-
-    std::vector<Entry> Entries() const {
-        std::vector<Entry> out;
-        out.reserve(Size());
-        ForEach([&](const std::string& n, const V& v) { out.emplace_back(n, v); });
-        return out;
+            if (s.value) f(std::string_view(s.name), *s.value);
     }
 
     std::vector<std::string> Names() const {
         std::vector<std::string> out;
-        ForEach([&](const std::string& n, const V&) { out.push_back(n); });
+        out.reserve(size_);
+        ForEach([&](std::string_view n, const V&) { out.emplace_back(n); });
         return out;
     }
 
     // Copies the entries, in order, into a map that compares names its own way.
     template <class OtherHash, class OtherEq>
-    OrderedNameMap<V, OtherHash, OtherEq> CopyAs() const {
-        OrderedNameMap<V, OtherHash, OtherEq> out;
-        ForEach([&](const std::string& n, const V& v) { out.Set(n, v); });
+    OrderedNameMap<V, OtherHash, OtherEq, Resource> CopyAs() const {
+        OrderedNameMap<V, OtherHash, OtherEq, Resource> out;
+        out.Reserve(size_);
+        ForEach([&](std::string_view n, const V& v) { out.Set(n, v); });
         return out;
     }
 
-    static OrderedNameMap FromEntries(const std::vector<Entry>& entries) {
-        OrderedNameMap out;
-        for (const auto& [n, v] : entries) out.Set(n, v);
+    // The same, taking this map's entries and memory instead of copying them; this
+    // map is left empty.
+    template <class OtherHash, class OtherEq>
+    OrderedNameMap<V, OtherHash, OtherEq, Resource> MoveAs() && {
+        OrderedNameMap<V, OtherHash, OtherEq, Resource> out;
+        out.pool_ = std::move(pool_);
+        out.Reserve(size_);
+        for (auto& slot : slots_) {
+            if (!slot.value) continue;
+            // A name that the other way of comparing finds already: its value takes the
+            // first spelling's place, as Set would.
+            const uint64_t hash = out.HashOf(slot.name);
+            if (const size_t at = out.FindIndex(slot.name, hash); at != NoIndex) {
+                out.slots_[SlotOf(out.table_[at])].value = std::move(slot.value);
+                continue;
+            }
+            // The pool moved along, so neither the name nor the value is copied.
+            out.AddSlot(std::move(slot.name), hash).value = std::move(slot.value);
+        }
+        OrderedNameMap().Swap(*this);
         return out;
+    }
+
+    void Reserve(size_t entries) {
+        slots_.reserve(entries);
+        if (entries * 2 > table_.size()) Rehash(entries);
+    }
+
+    // Before the first entry: a first block of this many bytes for the texts, when
+    // the resource takes a size (a monotonic buffer).
+    void ReserveMemory(size_t bytes) {
+        if constexpr (std::is_constructible_v<Resource, size_t>) {
+            if (!pool_ && bytes > 0) pool_ = std::make_unique<Resource>(bytes);
+        }
+    }
+
+    // The allocator of the map's pool.
+    allocator_type Allocator() {
+        if (!pool_) pool_ = std::make_unique<Resource>();
+        return allocator_type(pool_.get());
+    }
+
+    void Swap(OrderedNameMap& other) noexcept {
+        std::swap(pool_, other.pool_);
+        std::swap(slots_, other.slots_);
+        std::swap(freed_, other.freed_);
+        std::swap(table_, other.table_);
+        std::swap(size_, other.size_);
+        std::swap(tombstones_, other.tombstones_);
     }
 
 private:
-    std::vector<std::optional<Entry>> slots_;
-    std::vector<size_t> freed_;
-    std::unordered_map<std::string, size_t, Hash, Eq> index_;
+    template <class, class, class, class>
+    friend class OrderedNameMap;
+
+    struct Slot {
+        std::pmr::string name;
+        std::optional<V> value;
+    };
+
+    // A table cell: the slot number plus one in the low half, the upper half of the
+    // name's hash in the high half, so that most cells that hold another name are
+    // passed over without reading that name.
+    static constexpr uint64_t Empty_ = 0;
+    static constexpr uint64_t Tombstone = UINT64_MAX;
+    static constexpr size_t NoIndex = static_cast<size_t>(-1);
+
+    static uint64_t HashOf(std::string_view name) { return static_cast<uint64_t>(Hash{}(name)); }
+    static uint64_t Cell(uint32_t slot, uint64_t hash) { return (hash & 0xFFFFFFFF00000000ull) | (slot + 1ull); }
+    static uint32_t SlotOf(uint64_t cell) { return static_cast<uint32_t>(cell) - 1; }
+    static size_t Home(uint64_t hash, size_t mask) { return static_cast<size_t>(hash ^ (hash >> 32)) & mask; }
+
+    size_t FindIndex(std::string_view name) const { return FindIndex(name, HashOf(name)); }
+    size_t FindIndex(std::string_view name, uint64_t hash) const {
+        if (table_.empty()) return NoIndex;
+        const size_t mask = table_.size() - 1;
+        for (size_t at = Home(hash, mask);; at = (at + 1) & mask) {
+            const uint64_t cell = table_[at];
+            if (cell == Empty_) return NoIndex;
+            if (cell != Tombstone && (cell >> 32) == (hash >> 32) &&
+                Eq{}(std::string_view(slots_[SlotOf(cell)].name), name)) {
+                return at;
+            }
+        }
+    }
+
+    const Slot* FindSlot(std::string_view name) const {
+        const size_t at = FindIndex(name);
+        return at == NoIndex ? nullptr : &slots_[SlotOf(table_[at])];
+    }
+    Slot* FindSlot(std::string_view name) {
+        const size_t at = FindIndex(name);
+        return at == NoIndex ? nullptr : &slots_[SlotOf(table_[at])];
+    }
+
+    // The slot of the name, added (with no value yet) when the map lacks it.
+    Slot& SlotFor(std::string_view name) {
+        const uint64_t hash = HashOf(name);
+        if (const size_t at = FindIndex(name, hash); at != NoIndex) return slots_[SlotOf(table_[at])];
+        return AddSlot(std::pmr::string(name, Allocator()), hash);
+    }
+
+    // A new slot for a name that the map lacks (of that hash), in the place freed
+    // last or at the end.
+    Slot& AddSlot(std::pmr::string&& name, uint64_t hash) {
+        if ((size_ + tombstones_ + 1) * 2 > table_.size()) Rehash(size_ + 1);
+        uint32_t slot;
+        if (!freed_.empty()) {
+            slot = freed_.back();
+            freed_.pop_back();
+            slots_[slot].name = std::move(name);
+        } else {
+            slot = static_cast<uint32_t>(slots_.size());
+            slots_.push_back(Slot{std::move(name), std::nullopt});
+        }
+        Place(slot, hash);
+        ++size_;
+        return slots_[slot];
+    }
+
+    void Place(uint32_t slot, uint64_t hash) {
+        const size_t mask = table_.size() - 1;
+        size_t at = Home(hash, mask);
+        while (table_[at] != Empty_) at = (at + 1) & mask;
+        table_[at] = Cell(slot, hash);
+    }
+
+    // A table for at least `entries` names at most half full, without tombstones.
+    void Rehash(size_t entries) {
+        size_t cells = 16;
+        while (cells < entries * 2) cells *= 2;
+        table_.assign(cells, Empty_);
+        tombstones_ = 0;
+        for (uint32_t i = 0; i < slots_.size(); ++i)
+            if (slots_[i].value) Place(i, HashOf(slots_[i].name));
+    }
+
+    // Declared first, so that it goes last.
+    std::unique_ptr<Resource> pool_;
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freed_;
+    std::vector<uint64_t> table_;
+    size_t size_ = 0;
+    size_t tombstones_ = 0;
 };
 
 }  // namespace ResModule

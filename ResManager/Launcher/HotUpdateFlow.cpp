@@ -3,16 +3,17 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "BranchSdkExtern/AllChannelSdk.h"
 #include "ResManager/Config/ResConfig.h"
 #include "ResManager/Launcher/AppVersionRule.h"
 #include "ResManager/Launcher/HotUpdate.h"
 #include "ResManager/Launcher/LocalBundleFiles.h"
-#include "ResManager/Launcher/StartupRecords.h"
 #include "ResManager/Manager/ResManager.h"
 #include "ResManager/Server/SendGet.h"
 #include "ResManager/Server/Server.h"
+#include "ResManager/Util/StartupRecords.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/SceneObject.h"
@@ -161,7 +162,9 @@ engine::Task HotUpdate::hotUpdate() {
 
     CurState(State::Complete);
     Server::ABInfoDict = nullptr;
-    engine::Task bootstrap = ResManager::Init(Server::ResVersion, abinfoDict, nullptr);
+    // The launcher is done with its list: the manager takes it over.
+    engine::Task bootstrap =
+        ResManager::Init(Server::ResVersion, std::exchange(abinfoDict, std::make_shared<ABInfoDict>()), nullptr);
     co_await std::move(bootstrap);
 
     WriteTimingRecord("GameEnterStep9");

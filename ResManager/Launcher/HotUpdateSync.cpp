@@ -38,8 +38,8 @@ constexpr const char* FirstRunKey = "IsFirstInstallAndRun";
 // so that it cannot cancel out the sizes of other bundles.
 int64_t CountedSize(const ABInfo& info) { return std::max<int64_t>(0, info.size); }
 
-void LogUnsafeName(const std::string& name, const char* what) {
-    engine::Log::Error("HotUpdate: the bundle name \"" + name + "\" leaves the res folder; " + what);
+void LogUnsafeName(std::string_view name, const char* what) {
+    engine::Log::Error("HotUpdate: the bundle name \"" + std::string(name) + "\" leaves the res folder; " + what);
 }
 
 }  // namespace
@@ -133,13 +133,13 @@ engine::Task HotUpdate::SyncBundles() {
     // Bundles that left the list: only those with a persistent file go; a bundle
     // that only the package holds keeps its entry.
     std::vector<std::string> deleted;
-    abinfoDict->ForEach([&](const std::string& name, const ABInfo&) {
+    abinfoDict->ForEach([&](std::string_view name, const ABInfo&) {
         if (remoteList_->Contains(name) || !LocalFileName::StaysInFolder(name)) return;
-        const std::string path = ResConfig::GetPathInPersistentData(name);
+        const std::string path = ResConfig::GetPathInPersistentData(std::string(name));
         if (!LocalBundleFiles::Exists(path)) return;
         std::error_code ec;
         if (std::filesystem::remove(path, ec)) {
-            deleted.push_back(name);
+            deleted.emplace_back(name);
         } else {
             engine::Log::Error("HotUpdate: cannot delete " + path + ": " + ec.message());
         }
@@ -147,14 +147,14 @@ engine::Task HotUpdate::SyncBundles() {
     for (const auto& name : deleted) abinfoDict->Remove(name);
     WriteBundleList();
 
-    remoteList_->ForEach([&](const std::string& name, const ABInfo& remote) {
+    remoteList_->ForEach([&](std::string_view name, const ABInfo& remote) {
         const ABInfo* local = abinfoDict->Find(name);
         if (local && local->Equals(remote)) return;
         if (!LocalFileName::StaysInFolder(name)) {
             LogUnsafeName(name, "it is not downloaded");
             return;
         }
-        waitList.push_back(name);
+        waitList.emplace_back(name);
         totalSize += CountedSize(remote);
     });
     if (totalSize < 1) {

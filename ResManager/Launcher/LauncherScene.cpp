@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ResManager/Launcher/HotUpdate.h"
+#include "ResManager/Manager/ResManager.h"
 #include "engine/core/SceneCatalog.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -64,7 +65,10 @@ HotUpdate& LauncherScene::Build() {
     return launcher;
 }
 
-void LauncherScene::Register() { engine::SceneCatalog::Instance().RegisterScene(SceneName, BuildLauncherScene); }
+void LauncherScene::Register() {
+    engine::SceneCatalog::Instance().RegisterScene(SceneName, BuildLauncherScene);
+    ResManager::RegisterComponentTypes();
+}
 
 void BuildLauncherScene() { LauncherScene::Build(); }
 

@@ -14,7 +14,8 @@ public:
 
     // Makes the scene's objects in the current scene and gives the behaviour.
     static HotUpdate& Build();
-    // Registers the scene under SceneName with the player's scene catalog.
+    // Registers the scene under SceneName with the player's scene catalog, and the
+    // component types that the game's bundles may name.
     static void Register();
 };
 

@@ -1,6 +1,7 @@
 #include "ResManager/Launcher/LocalBundleFiles.h"
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -61,7 +62,8 @@ bool LocalBundleFiles::WriteList(const std::string& path, const ABInfoDict& list
 
 int LocalBundleFiles::DropUntrusted(ABInfoDict& list) {
     std::vector<std::string> untrusted;
-    list.ForEach([&](const std::string& name, const ABInfo& info) {
+    list.ForEach([&](std::string_view view, const ABInfo& info) {
+        const std::string name(view);
         if (!LocalFileName::StaysInFolder(name)) return;
         std::error_code ec;  // a missing file, or a folder in its place
         const auto size = std::filesystem::file_size(ResConfig::GetPathToOpen(name), ec);

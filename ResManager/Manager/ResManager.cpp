@@ -38,12 +38,16 @@ ResManager& ResManager::Inst() {
         engine::SceneObject& object = engine::SceneObject::Create(ObjectName);
         object.KeepAcrossSceneLoads();
         inst = &object.AddComponent<ResManager>();
-        // The object templates of the game's bundles name this component.
-        engine::ComponentRegistry::Register<PrefabRef>(PrefabRef::TypeName);
         // The review flag of the addresses is the client configuration's.
         ResConfig::SetReviewModeSource([] { return HasInst() && inst->clientInfo.Tishen; });
     }
     return *inst;
+}
+
+void ResManager::RegisterComponentTypes() {
+    // The object templates of the game's bundles name this component; it makes the
+    // manager when there is none, so it must be known before the first manager.
+    engine::ComponentRegistry::Register<PrefabRef>(PrefabRef::TypeName);
 }
 
 bool ResManager::HasInst() { return inst != nullptr && inst->Object().IsAlive(); }
@@ -51,8 +55,8 @@ bool ResManager::HasInst() { return inst != nullptr && inst->Object().IsAlive();
 void ResManager::Log(std::string_view msg) { engine::Log::Info(msg); }
 
 void ResManager::OnDestroy() {
-    abStreamDict.ForEach([](const std::string&, const std::shared_ptr<engine::Stream>& s) { s->Close(); });
-    abStreamAsyncDict.ForEach([](const std::string&, const std::shared_ptr<engine::Stream>& s) { s->Close(); });
+    abStreamDict.ForEach([](std::string_view , const std::shared_ptr<engine::Stream>& s) { s->Close(); });
+    abStreamAsyncDict.ForEach([](std::string_view , const std::shared_ptr<engine::Stream>& s) { s->Close(); });
     life_.reset();
     if (inst == this) inst = nullptr;
     // The loads stop with the manager's tasks: their handles fail now, so that nothing
@@ -211,7 +215,7 @@ void ResManager::UnloadAssetBundle(const std::shared_ptr<engine::Bundle>& bundle
 std::optional<std::string> ResManager::FindABByPrefix(const std::string& prefix) {
     std::optional<std::string> found;
     if (abInfoDict) {
-        abInfoDict->ForEach([&](const std::string& name, const ABInfo&) {
+        abInfoDict->ForEach([&](std::string_view name, const ABInfo&) {
             if (!found && std::string_view(name).starts_with(prefix)) found = name;
         });
     }

@@ -60,6 +60,9 @@ public:
     static ResManager& Inst();
     // Whether a manager exists and is alive; never makes one.
     static bool HasInst();
+    // Registers the component types of the resource system (PrefabRef) by name, at
+    // start-up, with the launcher scene.
+    static void RegisterComponentTypes();
     // One line to the information log.
     static void Log(std::string_view msg);
 
@@ -110,9 +113,10 @@ public:
     engine::Task ReleaseUnused();
 
     // ---- the hot-code bootstrap (ResManagerInit.cpp) ----
-    // Installs a copy of the bundle list, reads the dependency manifest, loads the
+    // Installs a copy of the bundle list (taking its entries over when the caller
+    // holds no other reference), reads the dependency manifest, loads the
     // supplementary metadata and the code packages, and marks the manager ready.
-    static engine::Task Init(int32_t version, std::shared_ptr<const ABInfoDict> abInfoDict,
+    static engine::Task Init(int32_t version, std::shared_ptr<ABInfoDict> abInfoDict,
                              ProgressCallback progressUpdate = nullptr);
 
 protected:

@@ -1,5 +1,7 @@
 // Asset and scene loading, external references and the unused-bundle sweep.
 #include <algorithm>
+#include <optional>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +14,9 @@ namespace ResModule {
 namespace {
 
 // Search by halving in asset paths sorted ordinally ignoring case.
-bool HoldsAsset(const std::vector<std::string>& sortedAssets, const std::string& path) {
+bool HoldsAsset(const std::optional<ABInfo::Assets>& assets, const std::string& path) {
+    if (!assets) return false;
+    const ABInfo::Assets& sortedAssets = *assets;
     size_t lo = 0;
     size_t hi = sortedAssets.size();
     while (lo < hi) {
@@ -92,7 +96,7 @@ std::optional<std::string> ResManager::GetABNameforPath(const std::string& path)
 std::optional<std::string> ResManager::FindABForAsset(const std::string& path) {
     std::optional<std::string> found;
     if (abInfoDict) {
-        abInfoDict->ForEach([&](const std::string& name, const ABInfo& info) {
+        abInfoDict->ForEach([&](std::string_view name, const ABInfo& info) {
             if (!found && HoldsAsset(info.assets, path)) found = name;
         });
     }
@@ -154,7 +158,7 @@ void ResManager::ReleaseAsset(const std::string& assetPath) {
 
 void ResManager::PrintExAssetRefs() {
     auto counts = nlohmann::ordered_json::object();
-    exAssetRefDict.ForEach([&](const std::string& path, int32_t count) { counts[path] = count; });
+    exAssetRefDict.ForEach([&](std::string_view path, int32_t count) { counts[std::string(path)] = count; });
     Log(counts.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
@@ -186,13 +190,15 @@ engine::Task ResManager::ReleaseUnused() {
         for (const auto& [pending, handle] : asyncLoadABDict)
             for (const auto& dependency : abManifest->AllDependencies(pending)) neededDict[dependency] = true;
     }
-    loadedABDict.ForEach([&](const std::string& name, const std::shared_ptr<engine::Bundle>& bundle) {
-        if (neededDict.count(name)) return;
+    loadedABDict.ForEach([&](std::string_view name, const std::shared_ptr<engine::Bundle>& bundle) {
+        if (neededDict.count(std::string(name))) return;
         bool needed = false;
         if (bundle && bundle->HoldsScenes()) {
             needed = StringCompareIgnoreCase::StartsWith(name, activeScene);
         } else if (const ABInfo* info = abInfoDict ? abInfoDict->Find(name) : nullptr) {
-            needed = std::any_of(info->assets.begin(), info->assets.end(), [&](const std::string& path) {
+            const auto assets = info->assets ? std::span<const ABInfo::String>(*info->assets) : std::span<const ABInfo::String>();
+            needed = std::any_of(assets.begin(), assets.end(), [&](const ABInfo::String& asset) {
+                const std::string path(asset);
                 const auto* count = exAssetRefDict.Find(path);
                 return (count && *count > 0) || LiveAsset(FindCachedAsset(path)) != nullptr;
             });
@@ -200,10 +206,10 @@ engine::Task ResManager::ReleaseUnused() {
             // Not in the list: nothing tells what uses it, so it stays.
             needed = true;
         }
-        if (needed) MarkNeededWithDependencies(name);
+        if (needed) MarkNeededWithDependencies(std::string(name));
     });
-    loadedABDict.ForEach([&](const std::string& name, const std::shared_ptr<engine::Bundle>&) {
-        if (!neededDict.count(name)) temp.push_back(name);
+    loadedABDict.ForEach([&](std::string_view name, const std::shared_ptr<engine::Bundle>&) {
+        if (!neededDict.count(std::string(name))) temp.emplace_back(name);
     });
     for (const auto& name : temp) UnloadAssetBundle(name, true);
     temp.clear();

@@ -10,8 +10,8 @@
 
 #include "ResManager/Config/ResConfig.h"
 #include "ResManager/Manager/ResManager.h"
+#include "ResManager/Util/StartupRecords.h"
 #include "engine/bundle/TextAsset.h"
-#include "engine/core/Preferences.h"
 #include "engine/hotcode/HotCodeRuntime.h"
 #include "engine/text/Culture.h"
 
@@ -19,20 +19,10 @@ namespace ResModule {
 
 namespace {
 
-constexpr const char* ProgressKey = "EnterGameProgressValue";
-constexpr int BootstrapStarted = 4;
-constexpr int BootstrapEnded = 8;
-
-// Stored by the save of the next timing record.
-void AddProgressFlag(int flag) {
-    engine::Preferences::SetInt(ProgressKey, engine::Preferences::GetInt(ProgressKey, 0) | flag);
-}
-
 std::string ElapsedText() { return std::to_string(ResManager::loginWatch.ElapsedMilliseconds()); }
 
 void WriteTiming(const std::string& step) {
-    engine::Preferences::SetString("GameEnterStep" + step, ElapsedText());
-    engine::Preferences::Save();
+    StartupRecords::WriteTiming("GameEnterStep" + step, ResManager::loginWatch.ElapsedMilliseconds());
 }
 
 void LogTiming(const std::string& text) { ResManager::Log(text + " -> " + ElapsedText() + "ms"); }
@@ -59,7 +49,7 @@ std::optional<std::string> FindCodeBundle(const ABInfoDictIgnoreCase* list, size
         engine::Culture::Invariant().ToLower(ResConfig::HotUpdateAssemblyKey) + std::to_string(index);
     std::optional<std::string> found;
     if (list) {
-        list->ForEach([&](const std::string& name, const ABInfo&) {
+        list->ForEach([&](std::string_view name, const ABInfo&) {
             if (found || !std::string_view(name).starts_with(prefix)) return;
             if (name.size() > prefix.size() && IsDigit(name[prefix.size()])) return;
             found = name;
@@ -86,18 +76,27 @@ struct InitRun {
 
 }  // namespace
 
-engine::Task ResManager::Init(int32_t version, std::shared_ptr<const ABInfoDict> abInfoDict,
+engine::Task ResManager::Init(int32_t version, std::shared_ptr<ABInfoDict> abInfoDict,
                               ProgressCallback progressUpdate) {
     auto run = std::make_shared<InitRun>();
     run->progressUpdate = std::move(progressUpdate);
-    AddProgressFlag(BootstrapStarted);
+    StartupRecords::AddProgressFlag(StartupRecords::BootstrapStarted);
 
     ResManager& manager = Inst();
     // Everything that touches the manager after a wait asks this first: the game
     // may destroy the manager's object while the bootstrap runs.
     const std::weak_ptr<char> life = manager.life_;
-    manager.abInfoDict = std::make_shared<ABInfoDictIgnoreCase>(
-        abInfoDict ? abInfoDict->CopyAs<StringCompareIgnoreCase, StringCompareIgnoreCase>() : ABInfoDictIgnoreCase{});
+    // A list that no one else holds moves in; a long one costs a second copy otherwise.
+    if (!abInfoDict) {
+        manager.abInfoDict = std::make_shared<ABInfoDictIgnoreCase>();
+    } else if (abInfoDict.use_count() == 1) {
+        manager.abInfoDict = std::make_shared<ABInfoDictIgnoreCase>(
+            std::move(*abInfoDict).MoveAs<StringCompareIgnoreCase, StringCompareIgnoreCase>());
+    } else {
+        manager.abInfoDict = std::make_shared<ABInfoDictIgnoreCase>(
+            abInfoDict->CopyAs<StringCompareIgnoreCase, StringCompareIgnoreCase>());
+    }
+    abInfoDict.reset();
     manager.version = version;
 
     WriteTiming("2.1");
@@ -180,7 +179,7 @@ engine::Task ResManager::Init(int32_t version, std::shared_ptr<const ABInfoDict>
         co_return;
     }
     manager.inited = true;
-    AddProgressFlag(BootstrapEnded);
+    StartupRecords::AddProgressFlag(StartupRecords::BootstrapEnded);
 }
 
 engine::Task ResManager::LoadHotAB(std::function<void()> onFinish) {

@@ -46,11 +46,25 @@ bool AtomicFile::Write(const std::string& path, std::string_view content, std::s
 }
 
 bool AtomicFile::Read(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0)) {
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        out = ss.str();
+        return true;
+    }
+    // Read in one piece, with a little room past the end, so that a parser that
+    // reads ahead (the JSON reader) takes the text where it is instead of a copy.
+    constexpr size_t ReadAheadRoom = 64;
+    std::string text;
+    text.reserve(static_cast<size_t>(size) + ReadAheadRoom);
+    text.resize(static_cast<size_t>(size));
+    in.read(text.data(), size);
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (in.bad()) return false;
+    out = std::move(text);
     return true;
 }
 

@@ -8,9 +8,24 @@ namespace engine::json::detail {
 
 namespace {
 
-// nlohmann escapes by the JSON rules and leaves non-ASCII UTF-8 as it is; broken UTF-8
-// is replaced rather than failing the whole write.
+bool NeedsNoEscape(std::string_view text) {
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x80 || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
+// Printable ASCII goes as it is. Otherwise nlohmann escapes by the JSON rules and
+// leaves non-ASCII UTF-8 as it is; broken UTF-8 is replaced rather than failing the
+// whole write.
 void AppendQuoted(std::string& out, std::string_view text) {
+    if (NeedsNoEscape(text)) {
+        out += '"';
+        out += text;
+        out += '"';
+        return;
+    }
     out += nlohmann::json(std::string(text))
                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

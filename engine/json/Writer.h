@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,6 +31,7 @@ public:
     void String(std::string_view value);
     void Value(const nlohmann::ordered_json& value);
 
+    void Reserve(std::size_t bytes) { out_.reserve(bytes); }
     std::string Take() { return std::move(out_); }
 
 private:

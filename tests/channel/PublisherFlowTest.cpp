@@ -212,7 +212,8 @@ TEST_F(PublisherFlowTest, ADestroyedListenerIsMadeAndRegisteredAgain) {
 }
 
 // A callback whose entry read an empty or null text goes on as for a record whose
-// fields are all absent, with a warning, instead of failing on the missing record.
+// fields are all absent, with a warning where it reads the record, instead of
+// failing on the missing record.
 TEST_F(PublisherFlowTest, CallbacksWithoutARecordTreatItsFieldsAsAbsent) {
     PreInit(nullptr);
     Settle();
@@ -231,7 +232,6 @@ TEST_F(PublisherFlowTest, CallbacksWithoutARecordTreatItsFieldsAsAbsent) {
         {"CallAdComplete", "", {"PQSDK 广告播放成功，发送奖励"}, {}},
         {"CallAdShowFail", "null", {"PQSDK 广告播放失败 errcode: 错误信息："}, {"91003Π1ΠtrueΠΠfalse"}},
         {"CallAdInitFail", "", {"PQSDK 初始化广告Fail errcode: 错误信息："}, {}},
-        {"CallChangeAccountSuccess", "", {"=====ChangeAccountPQSDKSuccess====="}, {"9014"}},
         {"CallInitFail", "", {"=====InitPQSDKFail=====", "errCode:msg:"}, {}},
     };
     for (const auto& c : cases) {
@@ -242,6 +242,15 @@ TEST_F(PublisherFlowTest, CallbacksWithoutARecordTreatItsFieldsAsAbsent) {
         EXPECT_EQ(TakeMessages(), c.messages) << c.entry;
     }
     EXPECT_TRUE(player.QuitRequested());
+
+    // Callbacks that never read their record have nothing to warn of.
+    for (const char* entry : {"CallInitSuccess", "CallLoginFail", "CallChangeAccountSuccess", "CallShareSuccess",
+                              "CallLogoutSuccess", "CallExitSuccess", "CallActionSuccess", "CallDispatchResult",
+                              "CallAdInitSuccess", "CallAdCached", "CallAdShow"}) {
+        log.Clear();
+        Deliver(entry, "");
+        EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty()) << entry;
+    }
 }
 
 }  // namespace

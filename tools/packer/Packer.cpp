@@ -100,7 +100,7 @@ std::vector<Packer::StoredBundle> Packer::BuildBundles(const PackDescription& d,
             throw PackError("bundle \"" + bundle.name + "\" is larger than 2 GiB");
         bundle.entry.md5 = Md5::Hex(bundle.bytes);
         bundle.entry.size = static_cast<int32_t>(bundle.bytes.size());
-        bundle.entry.assets = std::move(assets);
+        bundle.entry.SetAssets(assets);
         bundle.packaged = packaged;
         out.push_back(std::move(bundle));
     };

@@ -142,6 +142,8 @@ TEST(JsonReadTest, MembersFillFieldsByTheReaderRules) {
         const char* expected;  // the members of the read record to compare
     } cases[] = {
         {R"({"CODE":-303,"Msg":"关闭"})", R"({"code":"-303","msg":"关闭"})"},
+        {R"({"code":-0,"msg":1.0e400,"tags":[1E+2,-0.0,18446744073709551616]})",
+         R"({"code":"-0","msg":"1.0e400","tags":["1E+2","-0.0","18446744073709551616"]})"},
         {R"({"code":1.50,"msg":"m","Code":"later"})", R"({"code":"later","msg":"m"})"},
         {R"({"type":"112","power":"-5000000000"})", R"({"type":112,"power":-5000000000})"},
         {R"({"type":1.0,"power":9007199254740993})", R"({"type":1,"power":9007199254740993})"},
@@ -188,6 +190,9 @@ TEST(JsonReadTest, UnreadableTextRaisesParseError) {
         {R"({"code":{}})", "\"code\""},
         {R"({"apiName":null})", "\"apiName\""},
         {R"({"money":1e60})", "\"money\""},
+        {R"({"type":1.0e400})", "out of range"},
+        {R"({"type":-})", "malformed JSON"},
+        {R"({"code":1.})", "malformed JSON"},
         {R"({"tags":[1,{}]})", "\"tags[1]\""},
         {R"([{"code":"1"}])", "expected an object"},
         {R"("text")", "expected an object"},

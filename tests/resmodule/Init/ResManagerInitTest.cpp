@@ -289,10 +289,14 @@ TEST_F(ResManagerInitTest, ManagerDestroyedWhileBootstrapRunsEndsIt) {
         if (!moment.empty()) {
             ASSERT_TRUE(player->StepUntil([&] { return !InfoStartingWith(moment).empty(); }, 20));
         }
-        M().Object().DestroyNow();
+        // Held, so that what the bootstrap might still do to it shows.
+        const auto object = M().Object().shared_from_this();
+        const ResManager& destroyed = M();
+        object->DestroyNow();
         ASSERT_TRUE(player->StepUntil([&] { return runner->Done(); }, 20));
         EXPECT_TRUE(log->Has(LogLevel::Error, "ResManager destroyed before Init ended"));
-        EXPECT_FALSE(Access::Inited(M()));  // a fresh manager
+        EXPECT_FALSE(Access::Inited(destroyed));
+        EXPECT_FALSE(ResManager::HasInst());  // and it made no new one
         player->StepFrame();
         engine::Bundle::UnloadAll(true);
     }

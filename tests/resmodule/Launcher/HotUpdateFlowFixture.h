@@ -3,13 +3,14 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ResManager/Bundles/ABInfoJson.h"
 #include "engine/bundle/Bundle.h"
 #include "engine/core/SceneCatalog.h"
-#include "engine/json/Json.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "tests/resmodule/Launcher/LauncherFixture.h"
 
 // The whole start-up against the loopback server.
@@ -20,14 +21,14 @@ protected:
     using ABInfoJson = ResModule::ABInfoJson;
 
     // Frames until the condition holds, keeping every state the launcher passes.
-    bool Run(const std::function<bool()>& condition, int maxFrames = 6000) {
+    bool Run(const std::function<bool()>& condition, int maxFrames = 6000, double dt = 1.0 / 60) {
         return Pump(
             [&] {
                 if (LauncherAlive() && (states.empty() || states.back() != launcher->CurState()))
                     states.push_back(launcher->CurState());
                 return condition();
             },
-            maxFrames);
+            maxFrames, dt);
     }
     // The alert once a use has filled it (the scene shows it until the start hides it).
     bool AlertUp() { return Shown("Canvas/Alert") && !LabelText("Canvas/Alert/Title").empty(); }
@@ -65,7 +66,7 @@ protected:
         ResModule::ABInfo info;
         info.md5 = md5;
         info.size = size;
-        info.assets = std::move(assets);
+        info.SetAssets(assets);
         return info;
     }
 
@@ -84,13 +85,22 @@ protected:
         server->ResetCounts();
     }
 
+    static std::string EntryJson(std::string_view name, const ResModule::ABInfo& info) {
+        ABInfoDict one;
+        one.Set(name, info);
+        return ABInfoJson::Write(one);
+    }
+    static Strings Paths(const ResModule::ABInfo& info) {
+        return info.assets ? Strings(info.assets->begin(), info.assets->end()) : Strings{};
+    }
+
     // Names in list order, the entries compared by their JSON form.
     static void ExpectSameEntries(const ABInfoDict& actual, const ABInfoDict& expected) {
         ASSERT_EQ(actual.Size(), expected.Size());
-        expected.ForEach([&](const std::string& name, const ResModule::ABInfo& info) {
+        expected.ForEach([&](std::string_view name, const ResModule::ABInfo& info) {
             const auto* got = actual.Find(name);
             ASSERT_TRUE(got) << name;
-            EXPECT_EQ(engine::json::ToCompactJson(*got), engine::json::ToCompactJson(info)) << name;
+            EXPECT_EQ(EntryJson(name, *got), EntryJson(name, info));
         });
     }
 

@@ -127,7 +127,7 @@ TEST_F(HotUpdateFlowTest, ListEntriesCompareByDigestSizeAndAssetCount) {
     EXPECT_EQ(Requests(Tree("57/common")), 1);
     EXPECT_EQ(Requests(Tree("57/extra/b")), 0);
     EXPECT_EQ(LocalList().Names(), RemoteList().Names());  // replaced entries keep their places
-    EXPECT_EQ(LocalList().Find("extra/b")->assets, Strings{"Assets/Res/Renamed.txt"});
+    EXPECT_EQ(Paths(*LocalList().Find("extra/b")), Strings{"Assets/Res/Renamed.txt"});
     EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
     EXPECT_EQ(engine::Preferences::GetInt("IsFirstInstallAndRun", -1), 0);
 }
@@ -278,6 +278,28 @@ TEST_F(HotUpdateFlowTest, TwoBundlesGetTwoWorkers) {
     ASSERT_TRUE(RunToEnd());
 }
 
+TEST_F(HotUpdateFlowTest, TheProgressShowsInEveryFrameOfTheDownloads) {
+    Pack(Description());
+    for (const char* extra : {"a", "b"}) server->SetDelay(Tree(std::string("57/extra/") + extra));
+    StartLauncher();
+    ASSERT_TRUE(Run([&] { return server->HeldCount() == 2; }));
+    player.StepFrame(0);
+    const std::string before = LabelText("Canvas/Progress/ProgressLabel");
+    const size_t slash = before.find('/');
+    ASSERT_NE(slash, std::string::npos) << before;
+    EXPECT_EQ(before.substr(0, slash), "0.00MB");
+    const std::string total = before.substr(slash + 1);
+
+    // Both downloads done, the clock held before the tick: the frames alone move the bar.
+    server->Release();
+    ASSERT_TRUE(Run([&] { return Access().BundleList().Contains("extra/a") && Access().BundleList().Contains("extra/b"); },
+                    6000, 0));
+    player.StepFrame(0);
+    ASSERT_EQ(launcher->CurState(), State::Downloading);
+    EXPECT_EQ(LabelText("Canvas/Progress/ProgressLabel"), total + "/" + total);
+    EXPECT_EQ(Find("Canvas/Progress")->GetComponent<engine::Slider>()->Value(), 1.0f);
+}
+
 TEST_F(HotUpdateFlowTest, AnInterruptedUpdateResumesWithWhatTheLastTickStored) {
     for (const char* extra : {"c", "d", "e"}) WriteSource(std::string("extra/") + extra + ".txt", extra);
     auto description = Description();
@@ -290,11 +312,10 @@ TEST_F(HotUpdateFlowTest, AnInterruptedUpdateResumesWithWhatTheLastTickStored) {
     for (const char* extra : {"c", "d", "e"}) server->SetDelay(Tree(std::string("57/extra/") + extra));
     StartLauncher();
     ASSERT_TRUE(Run([&] { return launcher->CurState() == State::Downloading; }));
-    const double downloadsBegan = player.RealTime();
-    ASSERT_TRUE(Run([&] { return Access().BundleList().Contains("extra/a") && Access().BundleList().Contains("extra/b"); }));
-    if (player.RealTime() - downloadsBegan < 0.9) {
-        EXPECT_FALSE(LocalList().Contains("extra/a")) << "not before the tick";
-    }
+    // With the clock held, the two downloads finish before the first tick.
+    ASSERT_TRUE(Run([&] { return Access().BundleList().Contains("extra/a") && Access().BundleList().Contains("extra/b"); },
+                    6000, 0));
+    EXPECT_FALSE(LocalList().Contains("extra/a")) << "not before the tick";
     ASSERT_TRUE(Run([&] { return LocalList().Contains("extra/a") && LocalList().Contains("extra/b"); }, 120));
     EXPECT_FALSE(LocalList().Contains("extra/c"));
     EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "0");
@@ -492,6 +513,7 @@ TEST_F(HotUpdateFlowTest, TheStartUpRunsOncePerLauncher) {
 
 TEST_F(HotUpdateFlowTest, ProgressFlagsOfAStartThatStoppedEarly) {
     Pack(Description());
+    engine::Preferences::SetInt("EnterGameProgressValue", 4 | 8);  // what an earlier start left
     server->SetStatus(Path("PQ/Android/1.2.0/client.json"), 500);
     StartLauncher();
     ASSERT_TRUE(Run([&] { return Requests(Path("PQ/Android/1.2.0/client.json")) >= 3; }));

@@ -185,11 +185,12 @@ protected:
     ResModule::HotUpdateTestAccess Access() { return ResModule::HotUpdateTestAccess(*launcher); }
 
     // Frames until the condition holds; false when it still fails after maxFrames.
-    bool Pump(const std::function<bool()>& condition, int maxFrames = 6000) {
+    // dt: what each frame adds to the manual clock (0 holds the clock still).
+    bool Pump(const std::function<bool()>& condition, int maxFrames = 6000, double dt = 1.0 / 60) {
         for (int frame = 0; frame < maxFrames; ++frame) {
             if (condition()) return true;
             if (engine::HttpClient::RunningCount() > 0) engine::HttpClient::Wait(20);
-            player.StepFrame();
+            player.StepFrame(dt);
         }
         return condition();
     }

@@ -5,7 +5,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "ResManager/Launcher/LauncherScene.h"
 #include "ResManager/Manager/PrefabRef.h"
+#include "engine/core/ComponentRegistry.h"
 #include "ResManager/Manager/ResManager.h"
 #include "engine/bundle/ObjectTemplate.h"
 #include "engine/bundle/TextAsset.h"
@@ -230,9 +232,22 @@ TEST_F(ResManagerAssetTest, ExternalReferencesCountAndPrintInOrder) {
     EXPECT_EQ(Access::RefCount(m, "Assets/b.prefab"), 1);
 }
 
-TEST_F(ResManagerAssetTest, PrefabRefHoldsItsPathWhileItsObjectLives) {
+TEST_F(ResManagerAssetTest, PrefabRefInATemplateBeforeAnyManagerMakesOne) {
+    // A fresh start: only the start-up registration knows the type.
+    engine::ComponentRegistry::Unregister(ResModule::PrefabRef::TypeName);
+    ResModule::LauncherScene::Register();
+    ASSERT_FALSE(ResManager::HasInst());
     engine::TemplateObject t{"Hero", {{ResModule::PrefabRef::TypeName, {{"assetPath", "Assets/Hero.prefab"}}}}};
-    ResManager& m = M();  // registers the component type
+    t.Instantiate();
+    ASSERT_TRUE(ResManager::HasInst());
+    EXPECT_EQ(Access::RefCount(ResManager::Inst(), "Assets/Hero.prefab"), 1);
+    EXPECT_FALSE(log->HasFragment(LogLevel::Warning, "Unknown component type"));
+}
+
+TEST_F(ResManagerAssetTest, PrefabRefHoldsItsPathWhileItsObjectLives) {
+    ResModule::LauncherScene::Register();
+    engine::TemplateObject t{"Hero", {{ResModule::PrefabRef::TypeName, {{"assetPath", "Assets/Hero.prefab"}}}}};
+    ResManager& m = M();
     engine::SceneObject& a = t.Instantiate();
     engine::SceneObject& b = t.Instantiate();
     EXPECT_EQ(a.GetComponent<ResModule::PrefabRef>()->assetPath, "Assets/Hero.prefab");

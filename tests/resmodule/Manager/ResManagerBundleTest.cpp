@@ -243,6 +243,26 @@ TEST_F(ResManagerBundleTest, FailedLoadReportsAndTheNextRequestTriesAgain) {
     }
 }
 
+TEST_F(ResManagerBundleTest, ARequestFromAFailedLoadsCallbackStartsANewLoad) {
+    Install({{"ui/main", {"t"}}});
+    std::vector<std::string> got;
+    std::shared_ptr<ResManager::BundleHandler> retry;
+    auto handle = M().LoadAssetBundleAsync("ui/main", [&](std::shared_ptr<engine::Bundle> b) {
+        got.push_back(b ? "bundle" : "none");
+        if (b) return;
+        WriteTextBundle("ui/main", {"t"});
+        retry = M().LoadAssetBundleAsync("ui/main", [&](std::shared_ptr<engine::Bundle> again) {
+            got.push_back(again ? "bundle" : "none");
+        });
+    });
+    ASSERT_TRUE(Finish(handle));
+    ASSERT_NE(retry, nullptr);
+    EXPECT_NE(retry, handle);
+    ASSERT_TRUE(Finish(retry));
+    EXPECT_EQ(retry->Status, Status::Succeeded);
+    EXPECT_EQ(got, (std::vector<std::string>{"none", "bundle"}));
+}
+
 TEST_F(ResManagerBundleTest, DamagedMixBundleFailsAndItsStreamIsClosed) {
     Install({{"HotUpdateAssembly0", {"t"}}});
     WriteTextBundle("HotUpdateAssembly0", {"t"});

@@ -137,7 +137,7 @@ protected:
     static ResModule::ABInfo Info(std::vector<std::string> assets = {}) {
         ResModule::ABInfo info;
         info.md5 = "0";
-        info.assets = std::move(assets);
+        info.SetAssets(assets);
         return info;
     }
 

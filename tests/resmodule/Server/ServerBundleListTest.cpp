@@ -33,7 +33,9 @@ TEST_F(ServerBundleListTest, ListOfTheCurrentVersionInFileOrder) {
     ASSERT_TRUE(main);
     EXPECT_EQ(main->md5, "aa");
     EXPECT_EQ(main->size, 10);
-    EXPECT_EQ(main->assets, (std::vector<std::string>{"A", "b"}));
+    ASSERT_TRUE(main->assets);
+    EXPECT_EQ(std::vector<std::string>(main->assets->begin(), main->assets->end()),
+              (std::vector<std::string>{"A", "b"}));
     EXPECT_FALSE(Server::ABInfoDict->Contains("UI/MAIN"));  // names compare exactly
     EXPECT_EQ(Server::ResVersion, 57);
 }

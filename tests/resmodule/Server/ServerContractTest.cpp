@@ -79,7 +79,8 @@ TEST_F(ServerContractTest, VersionListAndBundlesOfAPackedTree) {
 
     // Every listed bundle lies in the version's folder under its name, with its size.
     DownloadAll();
-    Server::ABInfoDict->ForEach([&](const std::string& name, const ResModule::ABInfo& entry) {
+    Server::ABInfoDict->ForEach([&](std::string_view listed, const ResModule::ABInfo& entry) {
+        const std::string name(listed);
         const fs::path local = ResConfig::GetPathInPersistentData(name);
         ASSERT_TRUE(fs::exists(local)) << name;
         EXPECT_EQ(fs::file_size(local), static_cast<uintmax_t>(entry.size)) << name;
@@ -107,7 +108,8 @@ TEST_F(ServerContractTest, FaultsOnTheWayAreReportedAndRetriedUntilEveryFileIsWh
     ASSERT_TRUE(Server::ABInfoDict);
     DownloadAll();
 
-    Server::ABInfoDict->ForEach([&](const std::string& name, const ResModule::ABInfo& entry) {
+    Server::ABInfoDict->ForEach([&](std::string_view listed, const ResModule::ABInfo& entry) {
+        const std::string name(listed);
         const fs::path local = ResConfig::GetPathInPersistentData(name);
         EXPECT_EQ(fs::file_size(local), static_cast<uintmax_t>(entry.size)) << name;
         EXPECT_EQ(ReadFile(local), ReadFile(root / "www" / "game" / "Online" / "Android" / "57" / name)) << name;

@@ -1,4 +1,4 @@
-#include "ResManager/Launcher/StartupRecords.h"
+#include "ResManager/Util/StartupRecords.h"
 
 #include "engine/core/Preferences.h"
 
