@@ -82,6 +82,8 @@ protected:
         ResModule::ResConfig::Reset();
         ResModule::ResManager::loginWatch.Reset();
         engine::Preferences::Reload();
+        // The last timing record is what RunToEnd waits for: the next run must write its own.
+        engine::Preferences::DeleteKey("GameEnterStep9");
         server->ResetCounts();
     }
 
