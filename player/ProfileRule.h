@@ -20,6 +20,14 @@ struct ProfileRule {
     std::vector<std::pair<std::string, ProfileRule>> members;  // Object: its known members
     std::vector<ProfileRule> parts;  // List, Map: the item rule; Either: the alternatives
 
+    // Declared here and defaulted below the class: the members hold the type itself.
+    ProfileRule();
+    ProfileRule(const ProfileRule&);
+    ProfileRule(ProfileRule&&) noexcept;
+    ProfileRule& operator=(const ProfileRule&);
+    ProfileRule& operator=(ProfileRule&&) noexcept;
+    ~ProfileRule();
+
     static ProfileRule Text() { return {}; }
     static ProfileRule Bool() { return Of(Kind::Bool); }
     static ProfileRule Null() { return Of(Kind::Null); }
@@ -47,5 +55,12 @@ struct ProfileRule {
     // Whether the value is of this rule's kind, range and values (members not looked at).
     bool Admits(const nlohmann::json& value) const;
 };
+
+inline ProfileRule::ProfileRule() = default;
+inline ProfileRule::ProfileRule(const ProfileRule&) = default;
+inline ProfileRule::ProfileRule(ProfileRule&&) noexcept = default;
+inline ProfileRule& ProfileRule::operator=(const ProfileRule&) = default;
+inline ProfileRule& ProfileRule::operator=(ProfileRule&&) noexcept = default;
+inline ProfileRule::~ProfileRule() = default;
 
 }  // namespace gameplayer

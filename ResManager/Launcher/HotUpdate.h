@@ -13,6 +13,7 @@
 #include "ResManager/Launcher/LauncherSettings.h"
 #include "ResManager/Manager/AsyncLoadHandler.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneLoadOperation.h"
 #include "engine/core/Task.h"
 
 namespace engine {

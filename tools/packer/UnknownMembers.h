@@ -26,7 +26,9 @@ public:
             if (!value.is_object()) return;
             T record{};
             const auto names = FieldNamesOf(record);
-            for (const auto& [key, member] : value.items()) {
+            for (const auto& item : value.items()) {
+                const std::string& key = item.key();
+                const nlohmann::json& member = item.value();
                 const std::string at = path.empty() ? key : path + "." + key;
                 const size_t field = MatchMember(names, key);
                 if (field == NoField) {
