@@ -21,7 +21,7 @@ DownloadFinisher::~DownloadFinisher() {
 }
 
 std::shared_ptr<DownloadFinisher::Job> DownloadFinisher::Start(std::function<bool()> work) {
-    std::shared_ptr<Job> job(new Job(std::move(work)));
+    auto job = std::make_shared<Job>(Key{}, std::move(work));
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(job);

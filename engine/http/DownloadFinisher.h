@@ -15,9 +15,15 @@ namespace engine {
 // large file that takes tens of milliseconds, which must stall neither the frame nor
 // the transfers that still run. The main thread only starts jobs and looks at them.
 class DownloadFinisher {
+    // Only the finisher makes jobs.
+    struct Key {
+        explicit Key() = default;
+    };
+
 public:
     class Job {
     public:
+        Job(Key, std::function<bool()> work) : work_(std::move(work)) {}
         // True once the file is in place or its finishing failed.
         bool Done() const { return state_.load(std::memory_order_acquire) == State::Done; }
         // Meaningful once Done: what the work returned (for a file: whether it is in place).
@@ -26,7 +32,6 @@ public:
     private:
         friend class DownloadFinisher;
         enum class State { Queued, Running, Done, Cancelled };
-        explicit Job(std::function<bool()> work) : work_(std::move(work)) {}
         std::function<bool()> work_;
         // Changed under the finisher's mutex; read by Done without it.
         std::atomic<State> state_{State::Queued};

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "engine/http/DownloadFinisher.h"
@@ -29,7 +30,8 @@ struct GatedWork {
 
 TEST(DownloadFinisherTest, WorkRunsOffTheCallersThreadAndAQueuedJobCanBeDropped) {
     std::atomic<int> wakes{0};
-    DownloadFinisher finisher(1, [&] { ++wakes; });
+    std::optional<DownloadFinisher> owner(std::in_place, 1, [&] { ++wakes; });
+    DownloadFinisher& finisher = *owner;
     GatedWork slow;
     auto running = finisher.Start(slow.Work(false));
     slow.started.get_future().wait();  // Start came back while the work still runs
@@ -47,6 +49,7 @@ TEST(DownloadFinisherTest, WorkRunsOffTheCallersThreadAndAQueuedJobCanBeDropped)
     EXPECT_TRUE(last->Succeeded());
     EXPECT_FALSE(queuedRan);
     EXPECT_FALSE(queued->Done());
+    owner.reset();  // a job is done before its wake-up call: the end waits for both
     EXPECT_EQ(wakes, 2);
 }
 
