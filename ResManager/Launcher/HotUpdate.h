@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneLoadOperation.h"
 #include "engine/core/Task.h"
+#include "engine/io/AtomicFile.h"
 
 namespace engine {
 class SceneLoadOperation;
@@ -111,6 +113,11 @@ private:
     void ShowDownloadProgress();
     // Writes "abinfo.json"; the dirty flag stays set when the write fails.
     void WriteBundleList();
+    // The same write in two halves, so that a tick does not wait for the disk: the
+    // list's text goes to a writer, and the outcome is taken at a later tick (the
+    // dirty flag is set again when the write failed). No-op without a write.
+    void StartBundleListWrite();
+    void FinishBundleListWrite();
     // Drops the stored bundles that cannot be trusted from the list.
     void DropUntrustedBundles();
 
@@ -127,6 +134,8 @@ private:
     int64_t totalSize = 0;
     int32_t downloadCoFinishCnt = 0;
     bool abinfoDictDirty = false;
+    // The list write handed off at the last tick; destroying it waits for the write.
+    std::future<engine::AtomicFile::Outcome> listWrite_;
     // What the progress text shows, so that it is formatted only when that changes.
     std::optional<std::pair<float, float>> shownProgress_;
 

@@ -181,10 +181,16 @@ engine::Task HotUpdate::SyncBundles() {
     // Real time, so that a slowed game clock does not hold the writes back. A failed
     // write is tried again at the next tick, and the update ends only with the list
     // on disk, since the caller writes the new version next.
+    // While transfers run, a tick hands the list to a writer and takes the outcome at
+    // the next tick (a flush behind the downloads' flushes takes long); the last tick
+    // waits for it.
     for (;;) {
         co_await engine::RealSeconds{1};
-        if (abinfoDictDirty) WriteBundleList();
-        if (downloadCoFinishCnt == workers && !abinfoDictDirty) break;
+        FinishBundleListWrite();
+        if (abinfoDictDirty) StartBundleListWrite();
+        const bool workersDone = downloadCoFinishCnt == workers;
+        if (workersDone) FinishBundleListWrite();
+        if (workersDone && !abinfoDictDirty) break;
     }
     // Only a worker that failed leaves bundles behind.
     downloadsLeft_ = !waitList.empty();
@@ -261,8 +267,20 @@ void HotUpdate::ShowDownloadProgress() {
 }
 
 void HotUpdate::WriteBundleList() {
+    FinishBundleListWrite();  // an older list must not land after this one
     // The write logs its own failure; the flag keeps the list to be written.
     abinfoDictDirty = !LocalBundleFiles::WriteList(LocalBundleFiles::ListPath(), *abinfoDict);
+}
+
+void HotUpdate::StartBundleListWrite() {
+    listWrite_ = LocalBundleFiles::WriteListInBackground(LocalBundleFiles::ListPath(), *abinfoDict);
+    abinfoDictDirty = false;
+}
+
+void HotUpdate::FinishBundleListWrite() {
+    if (!listWrite_.valid()) return;
+    // Entries that arrived meanwhile have set the flag already.
+    if (!LocalBundleFiles::Written(LocalBundleFiles::ListPath(), listWrite_)) abinfoDictDirty = true;
 }
 
 }  // namespace ResModule

@@ -17,11 +17,15 @@ namespace ResModule {
 
 namespace {
 
+bool Logged(const std::string& path, const engine::AtomicFile::Outcome& outcome) {
+    if (!outcome.ok) engine::Log::Error("HotUpdate: cannot write " + path + ": " + outcome.error);
+    return outcome.ok;
+}
+
 bool WriteWhole(const std::string& path, const std::string& text) {
-    std::string error;
-    if (engine::AtomicFile::Write(path, text, &error)) return true;
-    engine::Log::Error("HotUpdate: cannot write " + path + ": " + error);
-    return false;
+    engine::AtomicFile::Outcome outcome;
+    outcome.ok = engine::AtomicFile::Write(path, text, &outcome.error);
+    return Logged(path, outcome);
 }
 
 }  // namespace
@@ -58,6 +62,15 @@ bool LocalBundleFiles::WriteVersion(const std::string& path, int32_t version) {
 
 bool LocalBundleFiles::WriteList(const std::string& path, const ABInfoDict& list) {
     return WriteWhole(path, ABInfoJson::Write(list));
+}
+
+std::future<engine::AtomicFile::Outcome> LocalBundleFiles::WriteListInBackground(const std::string& path,
+                                                                                const ABInfoDict& list) {
+    return engine::AtomicFile::WriteInBackground(path, ABInfoJson::Write(list));
+}
+
+bool LocalBundleFiles::Written(const std::string& path, std::future<engine::AtomicFile::Outcome>& write) {
+    return Logged(path, write.get());
 }
 
 int LocalBundleFiles::DropUntrusted(ABInfoDict& list) {

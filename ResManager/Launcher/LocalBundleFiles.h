@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "ResManager/Bundles/ABInfoDict.h"
+#include "engine/io/AtomicFile.h"
 
 namespace ResModule {
 
@@ -28,6 +30,10 @@ public:
     // False (with an error line) when the file could not be written.
     static bool WriteVersion(const std::string& path, int32_t version);
     static bool WriteList(const std::string& path, const ABInfoDict& list);
+    // WriteList whose flush runs off the caller's thread; the list is taken as it is now.
+    static std::future<engine::AtomicFile::Outcome> WriteListInBackground(const std::string& path, const ABInfoDict& list);
+    // Waits for such a write; false (with the same error line as WriteList) when it failed.
+    static bool Written(const std::string& path, std::future<engine::AtomicFile::Outcome>& write);
 
     // Removes from the list every bundle whose file, the one the loader would open, is
     // missing or has another size than its entry (an entry of size 0 or less needs the

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <unistd.h>
 
@@ -12,37 +13,68 @@
 
 namespace engine {
 namespace {
+
+namespace fs = std::filesystem;
+
 void SetError(std::string* error, const std::string& text) {
     if (error) *error = text;
 }
-}  // namespace
 
-bool AtomicFile::Write(const std::string& path, std::string_view content, std::string* error) {
-    namespace fs = std::filesystem;
+struct Staged {
+    FileHandle file;
+    std::string path;
+};
+
+bool Stage(const std::string& path, Staged& staged, std::string* error) {
     std::error_code ec;
     const fs::path target(path);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    std::string staged, why;
-    FileHandle f = StagingFolder::Create(path, staged, why);
-    if (!f) {
-        SetError(error, why);
-        return false;
-    }
-    bool ok = std::fwrite(content.data(), 1, content.size(), f.get()) == content.size() &&
-              std::fflush(f.get()) == 0 && ::fsync(fileno(f.get())) == 0;
-    ok = std::fclose(f.release()) == 0 && ok;
+    std::string why;
+    staged.file = StagingFolder::Create(path, staged.path, why);
+    if (!staged.file) SetError(error, why);
+    return staged.file != nullptr;
+}
+
+bool Commit(const std::string& path, std::string_view content, Staged& staged, std::string* error) {
+    std::error_code ec;
+    std::FILE* f = staged.file.get();
+    bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size() && std::fflush(f) == 0 &&
+              ::fsync(fileno(f)) == 0;
+    ok = std::fclose(staged.file.release()) == 0 && ok;
     if (!ok) {
-        SetError(error, "cannot write " + staged + ": " + std::strerror(errno));
-        fs::remove(staged, ec);
+        SetError(error, "cannot write " + staged.path + ": " + std::strerror(errno));
+        fs::remove(staged.path, ec);
         return false;
     }
-    fs::rename(staged, target, ec);
+    fs::rename(staged.path, path, ec);
     if (ec) {
         SetError(error, "cannot replace " + path + ": " + ec.message());
-        fs::remove(staged, ec);
+        fs::remove(staged.path, ec);
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool AtomicFile::Write(const std::string& path, std::string_view content, std::string* error) {
+    Staged staged;
+    return Stage(path, staged, error) && Commit(path, content, staged, error);
+}
+
+std::future<AtomicFile::Outcome> AtomicFile::WriteInBackground(const std::string& path, std::string content) {
+    Staged staged;
+    Outcome failed;
+    if (!Stage(path, staged, &failed.error)) {
+        std::promise<Outcome> done;
+        done.set_value(std::move(failed));
+        return done.get_future();
+    }
+    return std::async(std::launch::async, [path, content = std::move(content), staged = std::move(staged)]() mutable {
+        Outcome outcome;
+        outcome.ok = Commit(path, content, staged, &outcome.error);
+        return outcome;
+    });
 }
 
 bool AtomicFile::Read(const std::string& path, std::string& out) {

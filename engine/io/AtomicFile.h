@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -8,9 +9,20 @@ namespace engine {
 // StagingFolder), flushed to disk, then renamed over the old one.
 class AtomicFile {
 public:
+    // How a write ended: error is empty when it succeeded.
+    struct Outcome {
+        bool ok = false;
+        std::string error;
+    };
+
     // Returns false (and leaves any old file as it was) when the write fails;
     // error receives the reason.
     static bool Write(const std::string& path, std::string_view content, std::string* error = nullptr);
+    // The same write, whose flush and rename run on a thread of their own: flushing
+    // waits behind whatever else the disk is writing, which must not stall the
+    // caller. The staged file is made before this returns. Destroying the future
+    // waits for the write.
+    static std::future<Outcome> WriteInBackground(const std::string& path, std::string content);
     // Reads a whole file; false when it cannot be read.
     static bool Read(const std::string& path, std::string& out);
 };

@@ -97,6 +97,35 @@ TEST_F(StoredStateTest, AFailedListWriteIsTriedAgainAndHoldsTheNewVersionBack) {
     EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
 }
 
+// While a download still runs, a tick's write of the list ends only after the tick:
+// its failure, seen at a later tick, must still bring the list to disk again.
+TEST_F(StoredStateTest, AListWriteThatFailsWhileADownloadRunsIsTriedAgain) {
+    Pack(Description());
+    WriteLocalState(56, RemoteList());
+    auto remote = RemoteList();
+    ServeExtra(remote, "extra/new", "a new bundle");
+    ServeExtra(remote, "extra/slow", "a bundle held by the server");
+    ServeRemoteList(remote);
+    server->SetDelay(Tree("57/extra/slow"));
+    StartLauncher();
+    ASSERT_TRUE(Run([&] { return server->HeldCount() == 1; }));
+    fs::remove(Persistent("abinfo.json"));
+    fs::create_directory(Persistent("abinfo.json"));
+    const std::string failure = "HotUpdate: cannot write " + Persistent("abinfo.json").string();
+    ASSERT_TRUE(Run([&] { return Access().BundleList().Contains("extra/new") && log.HasFragment(engine::LogLevel::Error, failure); }));
+
+    fs::remove(Persistent("abinfo.json"));
+    // A few ticks.
+    ASSERT_TRUE(Run([&] { return fs::is_regular_file(Persistent("abinfo.json")) && LocalList().Contains("extra/new"); }, 300));
+    EXPECT_EQ(server->HeldCount(), 1) << "the list came with the download still running";
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "56");
+
+    server->Release();
+    ASSERT_TRUE(RunToEnd());
+    ExpectSameEntries(LocalList(), remote);
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
+}
+
 TEST_F(StoredStateTest, StoredBundlesThatAreMissingOrCutShortAreFetchedAgain) {
     Pack(Description());
     WriteLocalState(57, RemoteList());
