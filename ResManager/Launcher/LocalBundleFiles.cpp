@@ -1,8 +1,14 @@
 #include "ResManager/Launcher/LocalBundleFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "ResManager/Bundles/ABInfoJson.h"
@@ -26,6 +32,39 @@ bool WriteWhole(const std::string& path, const std::string& text) {
     engine::AtomicFile::Outcome outcome;
     outcome.ok = engine::AtomicFile::Write(path, text, &outcome.error);
     return Logged(path, outcome);
+}
+
+// A folder held open, for look-ups relative to it; fd is negative when it cannot be opened.
+struct OpenFolder {
+    explicit OpenFolder(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~OpenFolder() {
+        if (fd >= 0) ::close(fd);
+    }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+
+    // The size of a regular file under the folder; nothing when there is none.
+    std::optional<uintmax_t> RegularFileSize(const std::string& name) const {
+        struct stat st;
+        if (fd < 0 || ::fstatat(fd, name.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+        return static_cast<uintmax_t>(st.st_size);
+    }
+
+    const int fd;
+};
+
+// The regular files under a folder, by their paths from it ("a/b"), with their sizes.
+std::unordered_map<std::string, uintmax_t> StoredSizes(const std::string& folder) {
+    std::unordered_map<std::string, uintmax_t> sizes;
+    std::error_code ec;
+    const std::filesystem::path root(folder);
+    for (std::filesystem::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code sizeError;
+        if (!it->is_regular_file(sizeError)) continue;
+        const auto size = it->file_size(sizeError);
+        if (!sizeError) sizes.emplace(it->path().lexically_relative(root).generic_string(), size);
+    }
+    return sizes;
 }
 
 }  // namespace
@@ -74,13 +113,18 @@ bool LocalBundleFiles::Written(const std::string& path, std::future<engine::Atom
 }
 
 int LocalBundleFiles::DropUntrusted(ABInfoDict& list) {
+    // The persistent folder holds what was downloaded, often little, while a packaged
+    // list can be long: one walk finds the stored files, so a packaged bundle costs one
+    // look-up, made from its folder rather than from the root.
+    const auto stored = StoredSizes(ResConfig::GetPathInPersistentData(""));
+    const OpenFolder packaged(ResConfig::GetPathInPackage(""));
     std::vector<std::string> untrusted;
     list.ForEach([&](std::string_view view, const ABInfo& info) {
-        const std::string name(view);
+        std::string name(view);
         if (!LocalFileName::StaysInFolder(name)) return;
-        std::error_code ec;  // a missing file, or a folder in its place
-        const auto size = std::filesystem::file_size(ResConfig::GetPathToOpen(name), ec);
-        if (ec || (info.size > 0 && size != static_cast<uintmax_t>(info.size))) untrusted.push_back(name);
+        const auto it = stored.find(name);
+        const auto size = it != stored.end() ? std::optional(it->second) : packaged.RegularFileSize(name);
+        if (!size || (info.size > 0 && *size != static_cast<uintmax_t>(info.size))) untrusted.push_back(std::move(name));
     });
     for (const auto& name : untrusted) list.Remove(name);
     return static_cast<int>(untrusted.size());
