@@ -30,6 +30,20 @@ protected:
             },
             maxFrames, dt);
     }
+    // The description with three more bundles to download, "extra/c" to "extra/e",
+    // beside "extra/a" and "extra/b".
+    nlohmann::json DescriptionWithFiveDownloads() {
+        auto description = Description();
+        for (const char* extra : {"c", "d", "e"}) {
+            const std::string name = std::string("extra/") + extra;
+            WriteSource(name + ".txt", extra);
+            description["bundles"].push_back(
+                {{"name", name},
+                 {"assets", nlohmann::json::array({{{"name", std::string("Assets/Res/") + extra}, {"file", name + ".txt"}}})},
+                 {"packaged", false}});
+        }
+        return description;
+    }
     // The alert once a use has filled it (the scene shows it until the start hides it).
     bool AlertUp() { return Shown("Canvas/Alert") && !LabelText("Canvas/Alert/Title").empty(); }
     bool RunToEnd() {

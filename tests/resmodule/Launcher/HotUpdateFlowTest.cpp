@@ -244,14 +244,7 @@ TEST_F(HotUpdateFlowTest, FailedRequestsAreRetriedUntilEverythingArrives) {
 }
 
 TEST_F(HotUpdateFlowTest, AtMostThreeDownloadsAreInFlight) {
-    for (const char* extra : {"c", "d", "e"}) WriteSource(std::string("extra/") + extra + ".txt", extra);
-    auto description = Description();
-    for (const char* extra : {"c", "d", "e"})
-        description["bundles"].push_back(
-            {{"name", std::string("extra/") + extra},
-             {"assets", json::array({{{"name", std::string("Assets/Res/") + extra}, {"file", std::string("extra/") + extra + ".txt"}}})},
-             {"packaged", false}});
-    Pack(description);
+    Pack(DescriptionWithFiveDownloads());
     for (const char* extra : {"a", "b", "c", "d", "e"}) server->SetDelay(Tree(std::string("57/extra/") + extra));
     StartLauncher();
     ASSERT_TRUE(Run([&] { return server->HeldCount() == 3; }));
@@ -301,14 +294,7 @@ TEST_F(HotUpdateFlowTest, TheProgressShowsInEveryFrameOfTheDownloads) {
 }
 
 TEST_F(HotUpdateFlowTest, AnInterruptedUpdateResumesWithWhatTheLastTickStored) {
-    for (const char* extra : {"c", "d", "e"}) WriteSource(std::string("extra/") + extra + ".txt", extra);
-    auto description = Description();
-    for (const char* extra : {"c", "d", "e"})
-        description["bundles"].push_back(
-            {{"name", std::string("extra/") + extra},
-             {"assets", json::array({{{"name", std::string("Assets/Res/") + extra}, {"file", std::string("extra/") + extra + ".txt"}}})},
-             {"packaged", false}});
-    Pack(description);
+    Pack(DescriptionWithFiveDownloads());
     for (const char* extra : {"c", "d", "e"}) server->SetDelay(Tree(std::string("57/extra/") + extra));
     StartLauncher();
     ASSERT_TRUE(Run([&] { return launcher->CurState() == State::Downloading; }));
