@@ -33,7 +33,7 @@ bool DownloadFile::Open() {
             return false;
         }
     }
-    file_.reset(StagingFolder::Create(path_, tempPath_, error_).release());
+    file_ = StagingFolder::Create(path_, tempPath_, error_);
     if (!file_) return false;
     tempExists_ = true;
     return true;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/io/FileHandle.h"
+
 namespace engine {
 
 // The body of a download on its way into a file. It is written to a staged file (see
@@ -30,14 +32,11 @@ public:
     const std::string& Error() const { return error_; }
 
 private:
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
     bool Fail(const std::string& what);
 
     std::string path_;
     std::string tempPath_;
-    std::unique_ptr<std::FILE, Closer> file_;
+    FileHandle file_;
     bool tempExists_ = false;
     std::string error_;
 };

@@ -6,9 +6,8 @@
 
 namespace engine {
 
-DownloadFinisher::DownloadFinisher(std::size_t threads, std::function<void()> onDone) : onDone_(std::move(onDone)) {
-    threads_.reserve(threads);
-    for (std::size_t i = 0; i < std::max<std::size_t>(1, threads); ++i) threads_.emplace_back([this] { Work(); });
+DownloadFinisher::DownloadFinisher(std::function<void()> onDone) : onDone_(std::move(onDone)) {
+    thread_ = std::thread([this] { Work(); });
 }
 
 DownloadFinisher::~DownloadFinisher() {
@@ -17,7 +16,7 @@ DownloadFinisher::~DownloadFinisher() {
         stopping_ = true;
     }
     wake_.notify_all();
-    for (auto& t : threads_) t.join();
+    thread_.join();
 }
 
 std::shared_ptr<DownloadFinisher::Job> DownloadFinisher::Start(std::function<bool()> work) {
@@ -33,7 +32,6 @@ std::shared_ptr<DownloadFinisher::Job> DownloadFinisher::Start(std::function<boo
 void DownloadFinisher::Cancel(Job& job) {
     std::unique_lock lock(mutex_);
     if (job.state_ == Job::State::Queued) {
-        job.state_ = Job::State::Cancelled;
         queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [&](const auto& j) { return j.get() == &job; }),
                      queue_.end());
         return;

@@ -7,13 +7,14 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace engine {
 
-// Puts downloaded files in place (flush, fsync, rename) on threads of its own: for a
+// Puts downloaded files in place (flush, fsync, rename) on a thread of its own: for a
 // large file that takes tens of milliseconds, which must stall neither the frame nor
 // the transfers that still run. The main thread only starts jobs and looks at them.
+// One file is flushed at a time: concurrent flushes of large files slowed the
+// transfers still running more than they gained (measured with bench/compare).
 class DownloadFinisher {
     // Only the finisher makes jobs.
     struct Key {
@@ -31,7 +32,7 @@ public:
 
     private:
         friend class DownloadFinisher;
-        enum class State { Queued, Running, Done, Cancelled };
+        enum class State { Queued, Running, Done };
         std::function<bool()> work_;
         // Changed under the finisher's mutex; read by Done without it.
         std::atomic<State> state_{State::Queued};
@@ -39,8 +40,8 @@ public:
     };
 
     // onDone runs on a finisher thread after each job (to wake a waiting main thread).
-    explicit DownloadFinisher(std::size_t threads, std::function<void()> onDone = {});
-    // Finishes the jobs already started, then joins the threads.
+    explicit DownloadFinisher(std::function<void()> onDone = {});
+    // Finishes the jobs already started, then joins its thread.
     ~DownloadFinisher();
     DownloadFinisher(const DownloadFinisher&) = delete;
     DownloadFinisher& operator=(const DownloadFinisher&) = delete;
@@ -61,7 +62,7 @@ private:
     std::deque<std::shared_ptr<Job>> queue_;
     std::function<void()> onDone_;
     bool stopping_ = false;
-    std::vector<std::thread> threads_;
+    std::thread thread_;
 };
 
 }  // namespace engine

@@ -12,11 +12,6 @@
 
 namespace engine {
 
-namespace {
-// One file flushed at a time: concurrent flushes of large files slowed the transfers
-// still running more than they gained (measured with bench/compare).
-constexpr std::size_t FinisherThreads = 1;
-}  // namespace
 
 void HttpClient::MultiDeleter::operator()(void* multi) const { curl_multi_cleanup(multi); }
 
@@ -29,13 +24,13 @@ HttpClient::HttpClient() : clock_(std::make_shared<RealClock>()) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_.reset(curl_multi_init());
     // A file put in place wakes a Wait, so that the next Poll can complete its request.
-    finisher_ = std::make_unique<DownloadFinisher>(FinisherThreads, [this] {
+    finisher_ = std::make_unique<DownloadFinisher>([this] {
         if (multi_) curl_multi_wakeup(multi_.get());
     });
 }
 
 HttpClient::~HttpClient() {
-    finisher_.reset();  // joins its threads, which wake the multi handle
+    finisher_.reset();  // joins its thread, which wakes the multi handle
     multi_.reset();
     curl_global_cleanup();
 }

@@ -18,6 +18,9 @@ namespace engine {
 static_assert(CURL_ERROR_SIZE <= 256, "curl's error buffer must fit curlError_");
 
 namespace {
+
+// An answer with a status outside 2xx is the server's error page, not the body.
+bool IsErrorStatus(long code) { return code != 0 && (code < 200 || code > 299); }
 std::uint64_t NextId() {
     static std::atomic<std::uint64_t> next{1};
     return next++;
@@ -137,7 +140,7 @@ std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, 
         long code = 0;
         curl_easy_getinfo(request.easy_.get(), CURLINFO_RESPONSE_CODE, &code);
         // An error page is no content: it never goes into the file.
-        request.errorAnswer_ = code != 0 && (code < 200 || code > 299);
+        request.errorAnswer_ = IsErrorStatus(code);
     }
     request.received_ += length;
     if (length > 0) request.lastBodyTime_ = request.client_->Now();
@@ -162,14 +165,14 @@ bool WebRequest::StalledAt(double now) const { return stallSeconds_ > 0 && now -
 bool WebRequest::ReadyToComplete() const { return !finishing_ || finishing_->Done(); }
 
 bool WebRequest::BodyComplete() const {
-    const bool httpError = responseCode_ != 0 && (responseCode_ < 200 || responseCode_ > 299);
+    const bool httpError = IsErrorStatus(responseCode_);
     return endCode_ == CURLE_OK && !httpError && (announced_ < 0 || received_ == static_cast<std::uint64_t>(announced_));
 }
 
 void WebRequest::Complete() {
     const auto code = static_cast<CURLcode>(endCode_);
     const bool lengthKnown = announced_ >= 0;
-    const bool httpError = responseCode_ != 0 && (responseCode_ < 200 || responseCode_ > 299);
+    const bool httpError = IsErrorStatus(responseCode_);
     const auto finished = std::exchange(finishing_, nullptr);
     if (stalled_) {
         std::ostringstream seconds;

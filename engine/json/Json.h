@@ -18,10 +18,11 @@
 // The JSON record rules: records (see Fields.h) to JSON text and back.
 //
 // Reading: each member fills the field of its exact name, else of its name ignoring
-// ASCII letter case; other members are skipped; fields without a member keep what the
-// constructor gave them. A text field also takes a number, as its literal ("-303",
-// "1.50", "-0", even "1.0e400", which no double holds); an integer field also takes a text holding an integer ("112") or a whole
-// number written with a point (1.0); null leaves a Text, optional or shared_ptr empty.
+// letter case (IgnoreCase); other members are skipped; fields without a member keep
+// what the constructor gave them. A text field also takes a number, as its literal
+// ("-303", "1.50", "-0", even "1.0e400", which no double holds); an integer field
+// also takes a text holding an integer ("112") or a whole number written with a point
+// (1.0); null leaves a Text, optional or shared_ptr empty.
 // Empty or blank text, or the JSON null, gives nullptr. Malformed text, text after the
 // value, a value of the wrong shape or one that its field cannot hold (null or 1.5 for
 // an integer, an integer out of range, a number for a bool) raises ParseError.

@@ -1,13 +1,9 @@
 #include "engine/json/JsonDocument.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
-#include <system_error>
 #include <type_traits>
 #include <utility>
-
-#include "engine/json/ParseError.h"
 
 namespace engine::json::detail {
 

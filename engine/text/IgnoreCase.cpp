@@ -74,7 +74,11 @@ char16_t IgnoreCase::Upper(char16_t unit) {
     return upper > 0xFFFF ? unit : static_cast<char16_t>(upper);
 }
 
-bool IgnoreCase::Equal(std::string_view x, std::string_view y) { return CompareUnits(x, y, false) == 0; }
+bool IgnoreCase::Equal(std::string_view x, std::string_view y) {
+    // ASCII texts hold one unit a character, so texts of other lengths differ.
+    if (x.size() != y.size() && IsAscii(x) && IsAscii(y)) return false;
+    return CompareUnits(x, y, false) == 0;
+}
 
 int IgnoreCase::Compare(std::string_view x, std::string_view y) { return CompareUnits(x, y, false); }
 

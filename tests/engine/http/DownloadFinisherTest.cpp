@@ -30,7 +30,7 @@ struct GatedWork {
 
 TEST(DownloadFinisherTest, WorkRunsOffTheCallersThreadAndAQueuedJobCanBeDropped) {
     std::atomic<int> wakes{0};
-    std::optional<DownloadFinisher> owner(std::in_place, 1, [&] { ++wakes; });
+    std::optional<DownloadFinisher> owner(std::in_place, [&] { ++wakes; });
     DownloadFinisher& finisher = *owner;
     GatedWork slow;
     auto running = finisher.Start(slow.Work(false));
@@ -57,7 +57,7 @@ TEST(DownloadFinisherTest, CancelWaitsForARunningJobAndTheEndFinishesWhatWasStar
     GatedWork slow;
     std::atomic<bool> laterRan{false};
     {
-        DownloadFinisher finisher(1);
+        DownloadFinisher finisher;
         auto job = finisher.Start(slow.Work(true));
         slow.started.get_future().wait();
         std::thread opener([&] { slow.gate.set_value(); });
