@@ -106,6 +106,16 @@ void HotUpdate::OnHotUpdateCompleted() {
     }
 }
 
+void HotUpdate::OpenAlert(const std::string& content) {
+    SetShown(alertRoot, true);
+    const auto config = ResConfig::GetInstance();
+    auto text = [&](const HotUpdateLanConfig& c) { return config->GetTextByCurLan(c).value_or(""); };
+    if (alertTitle) alertTitle->SetValue(text(config->alert_title));
+    if (alertContent) alertContent->SetValue(content);
+    if (alertCancel) alertCancel->SetValue(text(config->alert_cancel));
+    if (alertConfirm) alertConfirm->SetValue(text(config->alert_confirm));
+}
+
 void HotUpdate::OnClickAlertCancel() { engine::Device::Instance().Quit(); }
 
 void HotUpdate::OnClickAlertConfirm() {

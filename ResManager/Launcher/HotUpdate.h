@@ -101,6 +101,9 @@ private:
     void LogStartDownload();
     void WriteTimingRecord(const std::string& key) const;
 
+    // Shows the alert box with the title and button texts of the device's language.
+    void OpenAlert(const std::string& content);
+
     // ---- local bundle state, synchronisation, downloads (HotUpdateSync.cpp) ----
     // Reads the local version and list, or on a first run seeds them from the package.
     engine::Task LoadLocalState();

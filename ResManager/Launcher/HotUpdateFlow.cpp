@@ -183,12 +183,8 @@ void HotUpdate::CheckDownAddress(const engine::WebRequest& request) {
 void HotUpdate::OpenDownAlert() {
     forcedUpdateAlertOpened_ = true;
     alertConfirmEvent = [this] { ShowUpdateTip(); };
-    SetShown(alertRoot, true);
     const auto config = ResConfig::GetInstance();
-    if (alertTitle) alertTitle->SetValue(config->GetTextByCurLan(config->alert_title).value_or(""));
-    if (alertContent) alertContent->SetValue(config->GetTextByCurLan(config->alert_versionContent).value_or(""));
-    if (alertCancel) alertCancel->SetValue(config->GetTextByCurLan(config->alert_cancel).value_or(""));
-    if (alertConfirm) alertConfirm->SetValue(config->GetTextByCurLan(config->alert_confirm).value_or(""));
+    OpenAlert(config->GetTextByCurLan(config->alert_versionContent).value_or(""));
 }
 
 void HotUpdate::ShowUpdateTip() {

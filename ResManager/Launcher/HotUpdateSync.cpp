@@ -239,15 +239,9 @@ engine::Task HotUpdate::downloadAction() {
 }
 
 void HotUpdate::ShowAlert() {
-    if (alertRoot) alertRoot->SetActive(true);
     const auto config = ResConfig::GetInstance();
-    auto text = [&](const HotUpdateLanConfig& c) { return config->GetTextByCurLan(c).value_or(""); };
-    if (alertTitle) alertTitle->SetValue(text(config->alert_title));
-    if (alertContent)
-        alertContent->SetValue(
-            LauncherFormat::FormatArg0(text(config->alert_content), LauncherFormat::MegaBytes(double(totalSize))));
-    if (alertCancel) alertCancel->SetValue(text(config->alert_cancel));
-    if (alertConfirm) alertConfirm->SetValue(text(config->alert_confirm));
+    OpenAlert(LauncherFormat::FormatArg0(config->GetTextByCurLan(config->alert_content).value_or(""),
+                                         LauncherFormat::MegaBytes(double(totalSize))));
 }
 
 void HotUpdate::ShowDownloadProgress() {
@@ -262,8 +256,7 @@ void HotUpdate::ShowDownloadProgress() {
     if (shownProgress_ == std::pair(x, total)) return;
     shownProgress_ = std::pair(x, total);
     if (progressLabel)
-        progressLabel->SetValue(LauncherFormat::Fixed2(x / 1048576.f) + "MB/" + LauncherFormat::Fixed2(total / 1048576.f) +
-                                "MB");
+        progressLabel->SetValue(LauncherFormat::MegaBytes(x) + "/" + LauncherFormat::MegaBytes(total));
 }
 
 void HotUpdate::WriteBundleList() {
