@@ -37,10 +37,6 @@ public:
         Swap(other);
         return *this;
     }
-    ~OrderedNameMap() {
-        // The entries give their memory back to the pool before it goes.
-        slots_.clear();
-    }
 
     size_t Size() const { return size_; }
     bool Empty() const { return size_ == 0; }
@@ -244,7 +240,7 @@ private:
             if (slots_[i].value) Place(i, HashOf(slots_[i].name));
     }
 
-    // Declared first, so that it goes last.
+    // Declared first, so that it goes last: the entries give their memory back first.
     std::unique_ptr<Resource> pool_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freed_;

@@ -200,12 +200,6 @@ std::string ResConfig::GetPathInPackage(const std::string& fileName) {
     return sb;
 }
 
-std::string ResConfig::GetPathToOpen(const std::string& fileName) {
-    std::string persistent = GetPathInPersistentData(fileName);
-    std::error_code ec;
-    return std::filesystem::is_regular_file(persistent, ec) ? persistent : GetPathInPackage(fileName);
-}
-
 EncryptMode ResConfig::EncryptModeForAB(std::string_view abName) {
     return EncryptModeForAB(abName, GetInstance()->mixBundles);
 }

@@ -100,9 +100,6 @@ public:
     // Local paths in the "res" folder of the persistent and the packaged data.
     static std::string GetPathInPersistentData(const std::string& fileName);
     static std::string GetPathInPackage(const std::string& fileName);
-    // The file the loader opens for a bundle: the persistent copy when there is one,
-    // else the packaged file.
-    static std::string GetPathToOpen(const std::string& fileName);
 
     // Stored forms (the manifest bundle, which is plain, is recognised by the
     // loader before it asks).

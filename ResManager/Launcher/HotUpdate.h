@@ -19,7 +19,6 @@
 #include "engine/io/AtomicFile.h"
 
 namespace engine {
-class SceneLoadOperation;
 class WebRequest;
 }
 

@@ -121,8 +121,11 @@ engine::Task ResManager::_LoadAssetBundleAsync(std::string abName, std::shared_p
 
 engine::Task ResManager::LoadABInternalAsync(std::string abName, std::shared_ptr<BundleHandler> handler) {
     const std::weak_ptr<char> life = life_;
+    // The stored copy when there is one, else the packaged file.
     const std::string persistent = ResConfig::GetPathInPersistentData(abName);
-    const std::string path = ResConfig::GetPathToOpen(abName);
+    std::error_code statError;
+    const bool stored = std::filesystem::is_regular_file(persistent, statError);
+    const std::string path = stored ? persistent : ResConfig::GetPathInPackage(abName);
 
     std::shared_ptr<engine::BundleOpenOperation> open;
     std::shared_ptr<SecurityStream> stream;
@@ -177,7 +180,7 @@ engine::Task ResManager::LoadABInternalAsync(std::string abName, std::shared_ptr
     } else {
         if (!life.expired()) RemovePending(asyncLoadABDict, abName, handler.get());
         if (stream) stream->Close();
-        if (open && open->Damaged() && path == persistent) {
+        if (open && open->Damaged() && stored) {
             // Reading it again cannot help; without the file the next start's check
             // fetches the bundle again.
             std::error_code ec;

@@ -103,7 +103,6 @@ engine::Task ResManager::Init(int32_t version, std::shared_ptr<ABInfoDict> abInf
     LogTiming("Step2.1:热更框架初始化");
 
     const std::string entryName = ResConfig::ABEntryName();
-    run->abEntry.reset();
     auto entryHandler = std::make_shared<BundleHandler>();
     entryHandler->OnFinish.push_back([run](std::shared_ptr<engine::Bundle> bundle) { run->abEntry = std::move(bundle); });
     co_await manager.LoadABInternalAsync(entryName, entryHandler);
@@ -151,7 +150,6 @@ engine::Task ResManager::Init(int32_t version, std::shared_ptr<ABInfoDict> abInf
         run->aotLoaded = true;
     };
 
-    run->aotLoaded = false;
     run->aotABName = manager.FindABByPrefix(engine::Culture::Invariant().ToLower(ResConfig::AOTGenericAssemblyKey));
     if (run->aotABName) {
         auto aotHandler = std::make_shared<BundleHandler>();
@@ -161,7 +159,6 @@ engine::Task ResManager::Init(int32_t version, std::shared_ptr<ABInfoDict> abInf
         metadataStep(nullptr);
     }
 
-    run->hotLoaded = false;
     manager.StartTask(manager.LoadHotAB([run] {
         LogTiming("Step7:下载热更代码");
         WriteTiming("7");

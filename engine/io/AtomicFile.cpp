@@ -87,11 +87,9 @@ bool AtomicFile::Read(const std::string& path, std::string& out) {
         out = ss.str();
         return true;
     }
-    // Read in one piece, with a little room past the end, so that a parser that
-    // reads ahead (the JSON reader) takes the text where it is instead of a copy.
-    constexpr size_t ReadAheadRoom = 64;
+    // Read in one piece, with room past the end (see ReadRoomPastEnd).
     std::string text;
-    text.reserve(static_cast<size_t>(size) + ReadAheadRoom);
+    text.reserve(static_cast<size_t>(size) + ReadRoomPastEnd);
     text.resize(static_cast<size_t>(size));
     in.read(text.data(), size);
     text.resize(static_cast<size_t>(in.gcount()));

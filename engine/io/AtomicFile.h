@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <future>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ public:
     static std::future<Outcome> WriteInBackground(const std::string& path, std::string content);
     // Reads a whole file; false when it cannot be read.
     static bool Read(const std::string& path, std::string& out);
+    // What Read leaves allocated past a text's end, so that a parser that reads ahead
+    // (the JSON reader) takes the text where it is instead of a copy.
+    static constexpr std::size_t ReadRoomPastEnd = 64;
 };
 
 }  // namespace engine

@@ -5,6 +5,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/io/AtomicFile.h"
+
+static_assert(engine::AtomicFile::ReadRoomPastEnd >= simdjson::SIMDJSON_PADDING,
+              "files read whole must leave the parser its read-ahead room");
+
 namespace engine::json::detail {
 
 namespace {
