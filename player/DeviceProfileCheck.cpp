@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/platform/PlatformKind.h"
 #include "player/PlayerStartError.h"
 
 namespace gameplayer {
@@ -42,13 +43,22 @@ Rule PublisherSdkRule() {
     });
 }
 
+std::vector<std::string> PlatformNames() {
+    using engine::PlatformKind;
+    std::vector<std::string> names;
+    for (const auto kind : {PlatformKind::Android, PlatformKind::IOS, PlatformKind::Linux, PlatformKind::Windows,
+                            PlatformKind::MacOS, PlatformKind::Web})
+        names.push_back(engine::PlatformKindName(kind));
+    return names;
+}
+
 Rule MakeRules() {
     constexpr double MaxPixels = 100000;
     constexpr double MaxSeconds = 86400;
     const Rule pixels = Rule::Number(0, MaxPixels);
     const Rule textOrNull = Rule::Either({Rule::Text(), Rule::Null()});
     return Rule::Object({
-        {"platform", Rule::Choice({"Android", "iOS", "Linux", "Windows", "macOS", "Web"})},
+        {"platform", Rule::Choice(PlatformNames())},
         {"persistentDataDir", Rule::Text()},
         {"packagedDataDir", Rule::Text()},
         {"androidCallLog", Rule::Text()},

@@ -137,9 +137,9 @@ void PlayerApp::PrepareDevice(const Paths& paths) {
 
 void PlayerApp::ServeContent(const fs::path& serverTree) {
     auto settings = ResModule::ResConfig::GetInstance();
-    const auto remote = RemoteAddress::Parse(settings->remoteUrl.value_or(""));
-    server_ = std::make_unique<ContentServer>(serverTree, remote.path);
-    settings->remoteUrl = server_->Origin() + remote.path;
+    const std::string remotePath = RemoteAddress::PathOf(settings->remoteUrl.value_or(""));
+    server_ = std::make_unique<ContentServer>(serverTree, remotePath);
+    settings->remoteUrl = server_->Origin() + remotePath;
     Log::Info("player: serving " + serverTree.string() + " at " + *settings->remoteUrl);
 }
 

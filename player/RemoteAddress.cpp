@@ -2,12 +2,11 @@
 
 namespace gameplayer {
 
-RemoteAddress RemoteAddress::Parse(const std::string& url) {
+std::string RemoteAddress::PathOf(const std::string& url) {
     const size_t scheme = url.find("://");
     const size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
     const size_t pathStart = url.find('/', hostStart);
-    if (pathStart == std::string::npos) return {url, ""};
-    return {url.substr(0, pathStart), url.substr(pathStart)};
+    return pathStart == std::string::npos ? "" : url.substr(pathStart);
 }
 
 }  // namespace gameplayer

@@ -3,13 +3,10 @@
 
 namespace gameplayer {
 
-// A remote base address split into its origin ("http://host:port") and its path
-// ("/game", or "" when it has none).
+// A remote base address's path after its origin ("http://host:port"): "/game", or ""
+// when it has none.
 struct RemoteAddress {
-    std::string origin;
-    std::string path;
-
-    static RemoteAddress Parse(const std::string& url);
+    static std::string PathOf(const std::string& url);
 };
 
 }  // namespace gameplayer

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/http/WebRequest.h"
-#include "player/PlayerApp.h"
 
 namespace gameplayer {
 
@@ -89,7 +88,7 @@ std::optional<RunMonitor::End> RunMonitor::AfterFrame(double now, const std::str
     if (end) return end;
     if (const auto hint = watchdog_.Hint(now)) engine::Log::Warning(*hint);
     if (const auto closing = watchdog_.TimedOut(now))
-        return End{PlayerApp::ExitEndedBeforeGame, "timed out", *closing};
+        return End{"timed out", *closing};
     return std::nullopt;
 }
 
@@ -108,7 +107,7 @@ void RunMonitor::CheckLauncher(std::optional<End>& end) {
         entryLoadFirstError_ = errorsBeforeFrame_;
     }
     if (load->Status == ResModule::AsyncLoadStatus::Failed)
-        end = End{PlayerApp::ExitEndedBeforeGame, "the entry scene failed to load",
+        end = End{"the entry scene failed to load",
                   "player: the entry scene " + std::string(ResModule::HotUpdate::EntryScene) +
                       " could not be loaded: " + EntrySceneCause(load->ErrorMsg)};
 }

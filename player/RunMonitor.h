@@ -20,7 +20,6 @@ namespace gameplayer {
 class RunMonitor {
 public:
     struct End {
-        int exitCode;
         std::string reason;  // for the player's "stopped after" line
         std::string line;    // the closing line, which names the cause
     };

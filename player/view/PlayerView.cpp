@@ -78,8 +78,12 @@ void PlayerView::Finish() {
 void PlayerView::Show(bool last) {
     auto& player = engine::Player::Instance();
     const double now = player.RealTime();
-    Screen screen{player.Scenes().ActiveSceneName(), ScreenReader::Read(player.Roots()), {}};
     const auto fresh = notices_.Update(engine::AndroidNoticeClass::Shown(), now);
+    // On the terminal a redraw waits a tenth of a second after the last one, so the
+    // scene is not read before. The slack keeps six frames at 60 a second from counting
+    // as less than a tenth.
+    if (region_ && !last && lastDraw_ >= 0 && now - lastDraw_ < RedrawSeconds - 1e-9) return;
+    Screen screen{player.Scenes().ActiveSceneName(), ScreenReader::Read(player.Roots()), {}};
     screen.notices = notices_.Current(now);
     if (!region_) {
         changeLog_.Update(screen, fresh);
@@ -90,8 +94,6 @@ void PlayerView::Show(bool last) {
         drawn_ = std::move(screen);  // the same on the terminal; its objects may be new
         return;
     }
-    // The slack keeps six frames at 60 a second from counting as less than a tenth.
-    if (!last && lastDraw_ >= 0 && now - lastDraw_ < RedrawSeconds - 1e-9) return;
     region_->Draw(lines);
     drawnLines_ = std::move(lines);
     drawn_ = std::move(screen);

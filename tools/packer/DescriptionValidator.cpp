@@ -11,9 +11,11 @@
 
 #include "ResManager/Config/ClientInfo.h"
 #include "ResManager/Config/ResConfig.h"
+#include "ResManager/Launcher/HotUpdate.h"
 #include "ResManager/Util/StringCompareIgnoreCase.h"
 #include "ResManager/Util/StringLessIgnoreCase.h"
 #include "engine/json/Json.h"
+#include "engine/text/Culture.h"
 #include "tools/packer/PackError.h"
 
 namespace packer {
@@ -245,14 +247,15 @@ std::vector<std::string> DescriptionValidator::Warnings(const PackDescription& d
     using ResModule::ResConfig;
     std::vector<std::string> warnings;
     // The start-up looks the entry scene's bundle up by the scene name in lower case.
-    const std::string entryScene = "EntryScene";
+    const std::string entryScene = ResModule::HotUpdate::EntryScene;
+    const std::string entryBundlePrefix = engine::Culture::Invariant().ToLower(entryScene);
     const BundleDesc* holder = nullptr;
     for (const auto& b : d.bundles)
         for (const auto& s : b.scenes)
             if (s.name == entryScene) holder = &b;
     if (!holder)
         warnings.push_back("no bundle holds the scene \"EntryScene\", which the start-up enters last");
-    else if (!holder->name.starts_with("entryscene"))
+    else if (!holder->name.starts_with(entryBundlePrefix))
         warnings.push_back("the scene \"EntryScene\" is in bundle " + Quoted(holder->name) +
                            ", but the start-up looks for it in a bundle whose name begins with \"entryscene\"");
     const std::string metadata = MetadataBundleName();
@@ -264,9 +267,7 @@ std::vector<std::string> DescriptionValidator::Warnings(const PackDescription& d
 }
 
 std::string DescriptionValidator::MetadataBundleName() {
-    std::string name = ResModule::ResConfig::AOTGenericAssemblyKey;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name;
+    return engine::Culture::Invariant().ToLower(ResModule::ResConfig::AOTGenericAssemblyKey);
 }
 
 }  // namespace packer

@@ -28,7 +28,7 @@ public:
             const auto names = FieldNamesOf(record);
             for (const auto& item : value.items()) {
                 const std::string& key = item.key();
-                const nlohmann::json& member = item.value();
+                const auto& member = item.value();
                 const std::string at = path.empty() ? key : path + "." + key;
                 const size_t field = MatchMember(names, key);
                 if (field == NoField) {
