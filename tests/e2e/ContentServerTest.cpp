@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "player/ContentServer.h"
+#include "tests/e2e/LoopbackSocket.h"
 
 namespace {
 
@@ -22,11 +18,9 @@ struct Answer {
 
 // One request sent as it is written: no client tidies the path up first.
 Answer Get(int port, const std::string& path) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const e2e::LoopbackSocket socket;
+    const int fd = socket.Get();
+    sockaddr_in address = e2e::LoopbackSocket::Address(port);
     Answer answer;
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
         const std::string request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
@@ -38,7 +32,6 @@ Answer Get(int port, const std::string& path) {
         const auto end = raw.find("\r\n\r\n");
         if (end != std::string::npos) answer.body = raw.substr(end + 4);
     }
-    ::close(fd);
     return answer;
 }
 

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/LoopbackSocket.h"
+
 extern char** environ;
 
 namespace e2e {
@@ -25,34 +27,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A socket that closes when it goes out of scope.
-class Socket {
-public:
-    Socket() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
-    ~Socket() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-sockaddr_in Loopback(int port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
-
 // A port that the system has just given out and taken back; another process may
 // take it before nginx does, which Start notices.
 int FreePort() {
-    Socket s;
-    sockaddr_in address = Loopback(0);
+    LoopbackSocket s;
+    sockaddr_in address = LoopbackSocket::Address(0);
     socklen_t length = sizeof address;
     if (::bind(s.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::getsockname(s.Get(), reinterpret_cast<sockaddr*>(&address), &length) != 0)
@@ -61,8 +40,8 @@ int FreePort() {
 }
 
 bool Accepts(int port) {
-    Socket s;
-    const sockaddr_in address = Loopback(port);
+    LoopbackSocket s;
+    const sockaddr_in address = LoopbackSocket::Address(port);
     return ::connect(s.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
 }
 

@@ -29,10 +29,12 @@ protected:
     void TearDown() override { fs::remove_all(work); }
 
     // The player with these arguments, its work folder in this test's folder.
-    e2e::PlayerProcess::Outcome Play(std::vector<std::string> args) const {
+    e2e::PlayerProcess::Outcome Play(std::vector<std::string> args) const { return e2e::PlayerProcess::Run(Command(args)); }
+    // The player's command line with these arguments, its work folder in this test's folder.
+    std::vector<std::string> Command(std::vector<std::string> args) const {
         args.insert(args.begin(), PLAYER_PATH);
         args.insert(args.end(), {"--work", work.string()});
-        return e2e::PlayerProcess::Run(args);
+        return args;
     }
     // Frames paced a little faster than a phone's, with a limit far above a normal run.
     static std::vector<std::string> Paced(std::vector<std::string> args) {

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/StagingFolder.h"
 #include "tests/e2e/RunFixture.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 class StoredStateRunTest : public e2e::RunFixture {
 protected:
     fs::path Res() const { return work / "persistent" / "res"; }
-    fs::path Staging() const { return work / "persistent" / "staging"; }
+    fs::path Staging() const { return work / "persistent" / engine::StagingFolder::FolderName; }
     static fs::path Served() { return fs::path(DEMO_CONTENT_DIR) / "server" / "Online" / "Android" / "3"; }
 
     // Every bundle the device holds is the server's, every one the package lacks is
@@ -43,12 +44,6 @@ protected:
         EXPECT_TRUE(!fs::exists(Staging()) || fs::is_empty(Staging()));
     }
 
-    static std::vector<std::string> PlayerCommand(std::vector<std::string> args) {
-        args.insert(args.begin(), PLAYER_PATH);
-        args.insert(args.end(), {"--fps", "200", "--frames", "20000"});
-        return args;
-    }
-
 };
 
 TEST_F(StoredStateRunTest, AStartKilledDuringADownloadIsRepairedByTheNextStart) {
@@ -63,8 +58,7 @@ TEST_F(StoredStateRunTest, AStartKilledDuringADownloadIsRepairedByTheNextStart) 
     std::ofstream(work / "package" / "ResConfig.json") << settings.dump(2);
     const std::string held = "/demo-cdn/Online/Android/3/hotupdateassembly0";
     server.SetStall(held, 64 * 1024, 1);
-    const auto args = PlayerCommand({"--profile", DEMO_PROFILE_PATH, "--package", (work / "package").string(), "--work",
-                             work.string()});
+    const auto args = Command(Paced({"--profile", DEMO_PROFILE_PATH, "--package", (work / "package").string()}));
 
     {
         e2e::PlayerProcess killed(args);
@@ -88,7 +82,7 @@ TEST_F(StoredStateRunTest, AStartKilledDuringADownloadIsRepairedByTheNextStart) 
 }
 
 TEST_F(StoredStateRunTest, ACutEntrySceneBundleAndADeletedCodeBundleAreFetchedByTheNextStart) {
-    const auto args = PlayerCommand({"--demo", "--work", work.string()});
+    const auto args = Command(Paced({"--demo"}));
     const auto first = e2e::PlayerProcess::Run(args);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     fs::resize_file(Res() / "entryscene", fs::file_size(Res() / "entryscene") / 2);

@@ -52,7 +52,6 @@ protected:
     bool RunToEntryScene() {
         return Run([] { return engine::SceneCatalog::Instance().ActiveSceneName() == "EntryScene"; });
     }
-    void Click(const std::string& button) { Find("Canvas/Alert/" + button)->GetComponent<engine::Button>()->Click(); }
 
     std::string RemoteListText(int version = 57) const {
         return ReadFile(OnServer("Online/Android/" + std::to_string(version) + "/abinfo.json"));
@@ -90,11 +89,7 @@ protected:
         engine::Bundle::UnloadAll(true);
         launcher = nullptr;
         states.clear();
-        engine::MainThreadQueue::Clear();
-        BranchSdkExtern::AllChannelSdk::ResetState(channel);
-        ResModule::Server::Reset();
-        ResModule::ResConfig::Reset();
-        ResModule::ResManager::loginWatch.Reset();
+        ResetProcessState();
         engine::Preferences::Reload();
         // The last timing record is what RunToEnd waits for: the next run must write its own.
         engine::Preferences::DeleteKey("GameEnterStep9");

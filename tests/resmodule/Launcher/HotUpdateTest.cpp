@@ -22,7 +22,6 @@ protected:
         Pack(Description());
         StartLauncher();
     }
-    void Click(const std::string& button) { Find("Canvas/Alert/" + button)->GetComponent<engine::Button>()->Click(); }
 };
 
 TEST_F(HotUpdateTest, SceneIsWiredAndCreationHidesTheProgressBarAndTheAlert) {

@@ -31,6 +31,7 @@
 #include "engine/crash/CrashReporter.h"
 #include "engine/http/HttpClient.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/resmodule/Launcher/HotUpdateTestAccess.h"
 #include "tests/support/LoopbackServer.h"
@@ -52,15 +53,11 @@ protected:
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         for (const char* dir : {"src", "www", "package", "persistent"}) std::filesystem::create_directories(root / dir);
-        engine::MainThreadQueue::Clear();
         engine::SimulatedDevice::Reset();
         UseProfile(json::object());
         engine::Preferences::DeleteAll();
-        BranchSdkExtern::AllChannelSdk::ResetState(channel);
-        ResModule::ResConfig::Reset();
-        ResModule::Server::Reset();
+        ResetProcessState();
         engine::CrashReporter::Reset();
-        ResModule::ResManager::loginWatch.Reset();
         server = std::make_unique<testsupport::LoopbackServer>((root / "www").string());
         WriteSource("ui/login.txt", "login view");
         WriteSource("common/font.bin", std::string("\0\1\2font", 7));
@@ -68,6 +65,16 @@ protected:
         WriteSource("extra/b.txt", std::string(5000, 'b'));
         WriteSource("aot/base.meta", "metadata image");
     }
+    // The static state of the system as a new process finds it.
+    void ResetProcessState() {
+        engine::MainThreadQueue::Clear();
+        BranchSdkExtern::AllChannelSdk::ResetState(channel);
+        ResModule::ResConfig::Reset();
+        ResModule::Server::Reset();
+        ResModule::ResManager::loginWatch.Reset();
+    }
+    void Click(const std::string& button) { Find("Canvas/Alert/" + button)->GetComponent<engine::Button>()->Click(); }
+
     void TearDown() override {
         launcher = nullptr;
         ResModule::Server::Reset();
