@@ -8,6 +8,7 @@
 #include "BranchSdkExtern/DecimalNumber.h"
 #include "engine/json/Json.h"
 #include "engine/text/Culture.h"
+#include "engine/text/TextParts.h"
 #include "engine/text/Utf16.h"
 #include "sdk/Android/Bean/PellSDKPayBean.h"
 #include "sdk/Android/Info/PellSDKPayInfo.h"
@@ -21,18 +22,6 @@ namespace {
 
 constexpr std::size_t OrderFieldCount = 30;
 constexpr std::size_t RoleItemCount = 9;
-
-// Every field is kept, empty ones included.
-std::vector<std::string> SplitOrder(const std::string& text) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find('&', start);
-        fields.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return fields;
-        start = end + 1;
-    }
-}
 
 std::int32_t ParseInt(std::string_view text, const std::string& what) {
     const auto value = DecimalNumber::ParseInt32(text);
@@ -57,7 +46,7 @@ float ParseAmount(const engine::json::Text& text, const std::string& what) {
 
 void AllChannelSdk::_RequestPayment(const std::string& message, const ChannelBytes* _product_id,
                                     const ChannelBytes* _role_id) {
-    const auto fields = SplitOrder(message);
+    const auto fields = engine::TextParts::Split(message, "&");  // empty fields kept
     if (fields.size() < OrderFieldCount) {
         throw ChannelIndexError("The order text has " + std::to_string(fields.size()) + " fields, not " +
                                 std::to_string(OrderFieldCount));

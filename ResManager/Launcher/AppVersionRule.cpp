@@ -4,6 +4,7 @@
 
 #include "ResManager/Server/DecimalText.h"
 #include "engine/core/Log.h"
+#include "engine/text/TextParts.h"
 
 namespace ResModule {
 
@@ -18,19 +19,7 @@ int32_t PartValue(std::string_view part, const char* whose) {
 
 }  // namespace
 
-std::vector<std::string_view> AppVersionRule::Split(std::string_view text) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t dot = text.find('.', start);
-        if (dot == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, dot - start));
-        start = dot + 1;
-    }
-}
+std::vector<std::string> AppVersionRule::Split(std::string_view text) { return engine::TextParts::Split(text, "."); }
 
 bool AppVersionRule::UpdateRequired(std::string_view serverVersion, std::string_view localVersion) {
     const auto server = Split(serverVersion);

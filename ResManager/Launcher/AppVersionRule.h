@@ -15,7 +15,7 @@ public:
     static bool UpdateRequired(std::string_view serverVersion, std::string_view localVersion);
 
     // The text split at every '.', empty parts kept.
-    static std::vector<std::string_view> Split(std::string_view text);
+    static std::vector<std::string> Split(std::string_view text);
 };
 
 }  // namespace ResModule

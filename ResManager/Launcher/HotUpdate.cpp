@@ -9,6 +9,7 @@
 #include "ResManager/Manager/ResManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Device.h"
+#include "engine/text/TextParts.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -19,21 +20,6 @@ namespace {
 
 // The channel's field separator, "Π" (U+03A0).
 constexpr const char* FieldSeparator = "\xCE\xA0";
-
-// Every part, empty ones included.
-std::vector<std::string> SplitAll(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(separator, start);
-        if (at == std::string::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + separator.size();
-    }
-}
 
 }  // namespace
 
@@ -135,7 +121,7 @@ void HotUpdate::BridgeReceiveSDK(const std::optional<std::string>& msg) {
         return;
     }
     const std::string separator = msg->find("##") != std::string::npos ? "##" : FieldSeparator;
-    const auto parts = SplitAll(*msg, separator);
+    const auto parts = engine::TextParts::Split(*msg, separator);
     BranchSdkExtern::ChannelArgs args;
     for (size_t i = 1; i < parts.size(); ++i) args.emplace_back(parts[i]);
     BranchSdkExtern::AllChannelSdk::CallChannelMethod(parts[0], args);

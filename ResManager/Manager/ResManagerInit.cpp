@@ -14,6 +14,7 @@
 #include "engine/bundle/TextAsset.h"
 #include "engine/hotcode/HotCodeRuntime.h"
 #include "engine/text/Culture.h"
+#include "engine/text/TextParts.h"
 
 namespace ResModule {
 
@@ -28,18 +29,6 @@ void WriteTiming(const std::string& step) {
 void LogTiming(const std::string& text) { ResManager::Log(text + " -> " + ElapsedText() + "ms"); }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Splits on ",", keeping empty parts and blanks.
-std::vector<std::string> SplitNames(const std::string& entry) {
-    std::vector<std::string> names;
-    size_t start = 0;
-    while (true) {
-        const size_t comma = entry.find(',', start);
-        names.push_back(entry.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) return names;
-        start = comma + 1;
-    }
-}
 
 // Code-package bundle `index`: the first list name that begins with the prefix and
 // does not go on with a further digit, so that bundle 1 never takes the name of
@@ -214,7 +203,7 @@ engine::Task ResManager::LoadHotAssembly(std::function<void()> onFinish) {
         if (!loaded) continue;  // failed to open (logged by the loader)
         const std::shared_ptr<engine::Bundle> bundle = *loaded;
 
-        for (const auto& name : SplitNames(order[i])) {
+        for (const auto& name : engine::TextParts::Split(order[i], ",")) {  // empty parts and blanks kept
             // An empty name names no asset.
             auto asset = name.empty() ? nullptr : bundle->Load<engine::TextAsset>(name);
             if (!asset) {

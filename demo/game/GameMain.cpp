@@ -11,24 +11,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/text/TextParts.h"
 
 namespace demogame {
 namespace {
 
 using BranchSdkExtern::MessageFieldSeparator;
 using BranchSdkExtern::ResultCode;
-
-std::vector<std::string> SplitFields(const std::string& message) {
-    const std::string separator = MessageFieldSeparator;
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = message.find(separator, start);
-        fields.push_back(message.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return fields;
-        start = at + separator.size();
-    }
-}
 
 std::string JoinFields(const std::vector<std::string>& fields) {
     std::string out;
@@ -84,7 +73,7 @@ void GameMain::RequestLogin() {
 }
 
 void GameMain::BridgeReceiveSDK(const std::string& message) {
-    auto fields = SplitFields(message);
+    auto fields = engine::TextParts::Split(message, MessageFieldSeparator);
     // The login data carries the account's token: it stays out of the log.
     if (HasCode(fields, ResultCode::LoginData) && fields.size() > 1 && !fields[1].empty()) fields[1] = "<token>";
     engine::Log::Info("GameMain: BridgeReceiveSDK " + JoinFields(fields));
