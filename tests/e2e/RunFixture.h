@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/e2e/PlayerProcess.h"
+#include "tests/support/TestFiles.h"
 
 namespace e2e {
 
@@ -68,12 +69,7 @@ protected:
         return path.string();
     }
 
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string Read(const fs::path& path) { return testsupport::TestFiles::Read(path); }
 
     // Where the line holding the fragment begins; npos when none does.
     static size_t LineWith(const std::string& output, const std::string& fragment, size_t from = 0) {

@@ -12,6 +12,7 @@
 
 #include "engine/platform/Device.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/TestFiles.h"
 
 namespace httptest {
 
@@ -23,12 +24,7 @@ inline fs::path MakeScratchDir() {
     return pattern;
 }
 
-inline std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+inline std::string ReadAll(const fs::path& path) { return testsupport::TestFiles::Read(path); }
 
 inline void WriteAll(const fs::path& path, const std::string& content) {
     fs::create_directories(path.parent_path());

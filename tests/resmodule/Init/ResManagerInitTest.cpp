@@ -17,6 +17,7 @@
 #include "engine/hotcode/HotCodeRuntime.h"
 #include "engine/hotcode/MetadataImage.h"
 #include "tests/resmodule/Manager/ResManagerFixture.h"
+#include "tests/support/TestFiles.h"
 
 using engine::LogLevel;
 using ResModule::CodeEnType;
@@ -32,8 +33,8 @@ const std::string PackageA = "InitTestPackageA";
 const std::string PackageB = "InitTestPackageB";
 
 Bytes ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string text = testsupport::TestFiles::Read(path);
+    return Bytes(text.begin(), text.end());
 }
 
 Bytes PackageBytes(const std::string& name) {

@@ -35,6 +35,7 @@
 #include "engine/ui/Text.h"
 #include "tests/resmodule/Launcher/HotUpdateTestAccess.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/TestFiles.h"
 #include "tools/packer/DescriptionReader.h"
 #include "tools/packer/Packer.h"
 
@@ -175,12 +176,7 @@ protected:
     std::filesystem::path Packaged(const std::string& name) const { return root / "package" / "res" / name; }
     std::filesystem::path OnServer(const std::string& relative) const { return root / "www" / "game" / relative; }
 
-    static std::string ReadFile(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
+    static std::string ReadFile(const std::filesystem::path& path) { return testsupport::TestFiles::Read(path); }
 
     ResModule::HotUpdate& StartLauncher() {
         launcher = &ResModule::LauncherScene::Build();

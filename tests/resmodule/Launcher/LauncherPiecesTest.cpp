@@ -9,6 +9,7 @@
 #include "ResManager/Launcher/FileAddress.h"
 #include "ResManager/Launcher/LauncherFormat.h"
 #include "ResManager/Launcher/LocalBundleFiles.h"
+#include "tests/support/TestFiles.h"
 
 using namespace ResModule;
 
@@ -78,10 +79,7 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static std::string Read(const std::string& path) { return testsupport::TestFiles::Read(path); }
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("launcher-files-" + std::to_string(::getpid()));
 };

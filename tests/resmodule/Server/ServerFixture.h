@@ -16,6 +16,7 @@
 #include "engine/http/HttpClient.h"
 #include "tests/resmodule/ResConfigFixture.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/TestFiles.h"
 
 // A loopback server whose address is the settings' base address, a player on a
 // manual clock, and the server requests' state reset around each test. Frames
@@ -69,12 +70,7 @@ protected:
     // Lets game time pass in one frame.
     void Advance(double seconds) { player.StepFrame(seconds); }
 
-    static std::string ReadFile(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
+    static std::string ReadFile(const std::filesystem::path& path) { return testsupport::TestFiles::Read(path); }
 
     engine::Player player{std::make_shared<engine::ManualClock>()};
     std::unique_ptr<testsupport::LoopbackServer> server;
