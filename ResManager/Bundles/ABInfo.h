@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory_resource>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,12 +34,13 @@ struct ABInfo {
     ABInfo(ABInfo&& other, const allocator_type& alloc) : ABInfo(static_cast<const ABInfo&>(other), alloc) {}
 
     void SetAssets(const std::vector<std::string>& paths) { assets.emplace(paths.begin(), paths.end()); }
-    size_t AssetCount() const { return assets ? assets->size() : 0; }
+    // The asset paths; none for an entry read without them.
+    std::span<const String> AssetPaths() const { return assets ? std::span<const String>(*assets) : std::span<const String>(); }
 
     // Same size, same number of assets and the same digest text; the asset paths
     // themselves are not compared. An entry without assets counts as holding none.
     bool Equals(const ABInfo& other) const {
-        return other.size == size && other.AssetCount() == AssetCount() && other.md5 == md5;
+        return other.size == size && other.AssetPaths().size() == AssetPaths().size() && other.md5 == md5;
     }
 };
 

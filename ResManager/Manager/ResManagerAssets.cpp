@@ -14,9 +14,7 @@ namespace ResModule {
 namespace {
 
 // Search by halving in asset paths sorted ordinally ignoring case.
-bool HoldsAsset(const std::optional<ABInfo::Assets>& assets, const std::string& path) {
-    if (!assets) return false;
-    const ABInfo::Assets& sortedAssets = *assets;
+bool HoldsAsset(std::span<const ABInfo::String> sortedAssets, const std::string& path) {
     size_t lo = 0;
     size_t hi = sortedAssets.size();
     while (lo < hi) {
@@ -97,7 +95,7 @@ std::optional<std::string> ResManager::FindABForAsset(const std::string& path) {
     std::optional<std::string> found;
     if (abInfoDict) {
         abInfoDict->ForEach([&](std::string_view name, const ABInfo& info) {
-            if (!found && HoldsAsset(info.assets, path)) found = name;
+            if (!found && HoldsAsset(info.AssetPaths(), path)) found = name;
         });
     }
     if (!found) engine::Log::Error("cannot find ab for asset: " + path);
@@ -196,7 +194,7 @@ engine::Task ResManager::ReleaseUnused() {
         if (bundle && bundle->HoldsScenes()) {
             needed = StringCompareIgnoreCase::StartsWith(name, activeScene);
         } else if (const ABInfo* info = abInfoDict ? abInfoDict->Find(name) : nullptr) {
-            const auto assets = info->assets ? std::span<const ABInfo::String>(*info->assets) : std::span<const ABInfo::String>();
+            const auto assets = info->AssetPaths();
             needed = std::any_of(assets.begin(), assets.end(), [&](const ABInfo::String& asset) {
                 const std::string path(asset);
                 const auto* count = exAssetRefDict.Find(path);
