@@ -102,7 +102,8 @@ protected:
         return ABInfoJson::Write(one);
     }
     static Strings Paths(const ResModule::ABInfo& info) {
-        return info.assets ? Strings(info.assets->begin(), info.assets->end()) : Strings{};
+        const auto paths = info.AssetPaths();
+        return Strings(paths.begin(), paths.end());
     }
 
     // Names in list order, the entries compared by their JSON form.
