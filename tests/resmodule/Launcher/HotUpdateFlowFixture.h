@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,14 @@ protected:
                  {"packaged", false}});
         }
         return description;
+    }
+    // The server holds these downloads of "extra/<name>" until it is released.
+    void HoldDownloads(std::initializer_list<const char*> extras) {
+        for (const char* extra : extras) server->SetDelay(Tree(std::string("57/extra/") + extra));
+    }
+    template <class List>
+    static bool HoldsBothExtras(const List& list) {
+        return list.Contains("extra/a") && list.Contains("extra/b");
     }
     // The alert once a use has filled it (the scene shows it until the start hides it).
     bool AlertUp() { return Shown("Canvas/Alert") && !LabelText("Canvas/Alert/Title").empty(); }

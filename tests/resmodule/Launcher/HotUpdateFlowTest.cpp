@@ -195,12 +195,7 @@ TEST_F(HotUpdateFlowTest, DeletesOnlyBundlesThatLeftTheListAndHaveAPersistentFil
 
 TEST_F(HotUpdateFlowTest, AfterARestartTheServersFailureLinesAreLoggedAgainOnce) {
     Pack(Description());
-    auto failures = [&] {
-        const auto info = InfoLines();
-        return std::count_if(info.begin(), info.end(), [&](const auto& l) {
-            return l.find(" for url:" + BaseUrl() + "/Online/Android/resVer.txt") != l.npos;
-        });
-    };
+    auto failures = [&] { return InfoLinesWith(" for url:" + BaseUrl() + "/Online/Android/resVer.txt"); };
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         if (run == 2) Restart();
@@ -232,10 +227,7 @@ TEST_F(HotUpdateFlowTest, FailedRequestsAreRetriedUntilEverythingArrives) {
     ExpectSameEntries(LocalList(), RemoteList());
     EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
 
-    const auto info = InfoLines();
-    auto count = [&](const std::string& fragment) {
-        return std::count_if(info.begin(), info.end(), [&](const auto& l) { return l.find(fragment) != l.npos; });
-    };
+    auto count = [&](const std::string& fragment) { return InfoLinesWith(fragment); };
     EXPECT_EQ(count("GetClientConfig:http"), 3);
     EXPECT_EQ(count(" for url:" + BaseUrl() + "/PQ/Android/1.2.0/client.json"), 2);
     EXPECT_EQ(count(" for url:" + BaseUrl() + "/PQ/Android/3/appversion.txt"), 1);
@@ -245,7 +237,7 @@ TEST_F(HotUpdateFlowTest, FailedRequestsAreRetriedUntilEverythingArrives) {
 
 TEST_F(HotUpdateFlowTest, AtMostThreeDownloadsAreInFlight) {
     Pack(DescriptionWithFiveDownloads());
-    for (const char* extra : {"a", "b", "c", "d", "e"}) server->SetDelay(Tree(std::string("57/extra/") + extra));
+    HoldDownloads({"a", "b", "c", "d", "e"});
     StartLauncher();
     ASSERT_TRUE(Run([&] { return server->HeldCount() == 3; }));
     Run([] { return false; }, 20);
@@ -262,7 +254,7 @@ TEST_F(HotUpdateFlowTest, AtMostThreeDownloadsAreInFlight) {
 
 TEST_F(HotUpdateFlowTest, TwoBundlesGetTwoWorkers) {
     Pack(Description());
-    for (const char* extra : {"a", "b"}) server->SetDelay(Tree(std::string("57/extra/") + extra));
+    HoldDownloads({"a", "b"});
     StartLauncher();
     ASSERT_TRUE(Run([&] { return server->HeldCount() == 2; }));
     EXPECT_EQ(Access().Downloading(), 2u);
@@ -273,7 +265,7 @@ TEST_F(HotUpdateFlowTest, TwoBundlesGetTwoWorkers) {
 
 TEST_F(HotUpdateFlowTest, TheProgressShowsInEveryFrameOfTheDownloads) {
     Pack(Description());
-    for (const char* extra : {"a", "b"}) server->SetDelay(Tree(std::string("57/extra/") + extra));
+    HoldDownloads({"a", "b"});
     StartLauncher();
     ASSERT_TRUE(Run([&] { return server->HeldCount() == 2; }));
     player.StepFrame(0);
@@ -285,7 +277,7 @@ TEST_F(HotUpdateFlowTest, TheProgressShowsInEveryFrameOfTheDownloads) {
 
     // Both downloads done, the clock held before the tick: the frames alone move the bar.
     server->Release();
-    ASSERT_TRUE(Run([&] { return Access().BundleList().Contains("extra/a") && Access().BundleList().Contains("extra/b"); },
+    ASSERT_TRUE(Run([&] { return HoldsBothExtras(Access().BundleList()); },
                     6000, 0));
     player.StepFrame(0);
     ASSERT_EQ(launcher->CurState(), State::Downloading);
@@ -295,14 +287,14 @@ TEST_F(HotUpdateFlowTest, TheProgressShowsInEveryFrameOfTheDownloads) {
 
 TEST_F(HotUpdateFlowTest, AnInterruptedUpdateResumesWithWhatTheLastTickStored) {
     Pack(DescriptionWithFiveDownloads());
-    for (const char* extra : {"c", "d", "e"}) server->SetDelay(Tree(std::string("57/extra/") + extra));
+    HoldDownloads({"c", "d", "e"});
     StartLauncher();
     ASSERT_TRUE(Run([&] { return launcher->CurState() == State::Downloading; }));
     // With the clock held, the two downloads finish before the first tick.
-    ASSERT_TRUE(Run([&] { return Access().BundleList().Contains("extra/a") && Access().BundleList().Contains("extra/b"); },
+    ASSERT_TRUE(Run([&] { return HoldsBothExtras(Access().BundleList()); },
                     6000, 0));
     EXPECT_FALSE(LocalList().Contains("extra/a")) << "not before the tick";
-    ASSERT_TRUE(Run([&] { return LocalList().Contains("extra/a") && LocalList().Contains("extra/b"); }, 120));
+    ASSERT_TRUE(Run([&] { return HoldsBothExtras(LocalList()); }, 120));
     EXPECT_FALSE(LocalList().Contains("extra/c"));
     EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "0");
 

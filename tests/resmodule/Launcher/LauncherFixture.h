@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -210,6 +211,11 @@ protected:
     }
 
     Strings InfoLines() const { return log.Texts(engine::LogLevel::Info); }
+    // How many information lines hold the fragment.
+    long InfoLinesWith(const std::string& fragment) const {
+        const auto info = InfoLines();
+        return std::count_if(info.begin(), info.end(), [&](const auto& l) { return l.find(fragment) != l.npos; });
+    }
     // The "LogEvent" calls that reached the activity class, as "name,value".
     Strings LogEvents() const {
         Strings out;
