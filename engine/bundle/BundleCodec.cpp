@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/bundle/BundleFormat.h"
@@ -215,7 +217,9 @@ bool BundleCodec::DecodeManifest(std::span<const uint8_t> bytes, BundleManifest:
     }
     out.clear();
     out.reserve(count);
-    std::set<std::string> names;
+    // Views of the names already in out, which the reserve above keeps in place.
+    std::unordered_set<std::string_view> names;
+    names.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         std::string name;
         uint32_t depCount = 0;
@@ -223,7 +227,7 @@ bool BundleCodec::DecodeManifest(std::span<const uint8_t> bytes, BundleManifest:
             error = "manifest entry cut short";
             return false;
         }
-        if (!names.insert(name).second) {
+        if (names.contains(name)) {
             error = "manifest lists a bundle twice: " + name;
             return false;
         }
@@ -238,6 +242,7 @@ bool BundleCodec::DecodeManifest(std::span<const uint8_t> bytes, BundleManifest:
             deps.push_back(std::move(dep));
         }
         out.emplace_back(std::move(name), std::move(deps));
+        names.insert(out.back().first);
     }
     return ExpectEnd(r, error);
 }

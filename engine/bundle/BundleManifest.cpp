@@ -6,6 +6,7 @@ namespace engine {
 
 BundleManifest::BundleManifest(Entries entries, std::string name)
     : Asset(std::move(name)), entries_(std::move(entries)) {
+    index_.reserve(entries_.size());
     for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
 }
 

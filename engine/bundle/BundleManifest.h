@@ -1,6 +1,7 @@
 #pragma once
-#include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,8 @@ private:
     const std::vector<std::string>* Find(const std::string& bundleName) const;
 
     Entries entries_;
-    std::map<std::string, size_t> index_;  // first entry of each name
+    // First entry of each name; the keys view the names in entries_, which never change.
+    std::unordered_map<std::string_view, size_t> index_;
 };
 
 }  // namespace engine

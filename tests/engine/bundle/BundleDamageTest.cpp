@@ -95,6 +95,19 @@ TEST_F(BundleDamageTest, DamagedHeaderOrTableFailsTheOpen) {
     EXPECT_TRUE(Bundle::LoadedBundles().empty());
 }
 
+TEST(BundleManifestDecodeTest, ABundleListedTwiceIsRefusedWhileOtherSpellingsAreNot) {
+    BundleManifest::Entries out;
+    std::string error;
+    const BundleManifest::Entries twice{{"a", {"b"}}, {"b", {}}, {"a", {}}};
+    EXPECT_FALSE(BundleCodec::DecodeManifest(BundleCodec::EncodeManifest(twice), out, error));
+    EXPECT_EQ(error, "manifest lists a bundle twice: a");
+
+    const BundleManifest::Entries spellings{{"a", {"b"}}, {"A", {}}, {"b", {"a"}}};
+    error.clear();
+    ASSERT_TRUE(BundleCodec::DecodeManifest(BundleCodec::EncodeManifest(spellings), out, error)) << error;
+    EXPECT_EQ(out, spellings);
+}
+
 // Only content that is not a bundle counts as damage: a file that cannot be opened
 // or a read that fails may work the next time.
 TEST_F(BundleDamageTest, AFailedReadIsNoDamage) {
