@@ -1,9 +1,5 @@
 #include "ResManager/Launcher/LocalBundleFiles.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -17,6 +13,7 @@
 #include "ResManager/Server/LocalFileName.h"
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/FileSizes.h"
 #include "engine/json/ParseError.h"
 
 namespace ResModule {
@@ -34,28 +31,15 @@ bool WriteWhole(const std::string& path, const std::string& text) {
     return Logged(path, outcome);
 }
 
-// A folder held open, for look-ups relative to it; fd is negative when it cannot be opened.
-struct OpenFolder {
-    explicit OpenFolder(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-    ~OpenFolder() {
-        if (fd >= 0) ::close(fd);
-    }
-    OpenFolder(const OpenFolder&) = delete;
-    OpenFolder& operator=(const OpenFolder&) = delete;
-
-    // The size of a regular file under the folder; nothing when there is none.
-    std::optional<uintmax_t> RegularFileSize(const std::string& name) const {
-        struct stat st;
-        if (fd < 0 || ::fstatat(fd, name.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-        return static_cast<uintmax_t>(st.st_size);
-    }
-
-    const int fd;
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
+using SizesByName = std::unordered_map<std::string, uintmax_t, NameHash, std::equal_to<>>;
 
 // The regular files under a folder, by their paths from it ("a/b"), with their sizes.
-std::unordered_map<std::string, uintmax_t> StoredSizes(const std::string& folder) {
-    std::unordered_map<std::string, uintmax_t> sizes;
+SizesByName StoredSizes(const std::string& folder) {
+    SizesByName sizes;
     std::error_code ec;
     const std::filesystem::path root(folder);
     for (std::filesystem::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
@@ -114,18 +98,27 @@ bool LocalBundleFiles::Written(const std::string& path, std::future<engine::Atom
 
 int LocalBundleFiles::DropUntrusted(ABInfoDict& list) {
     // The persistent folder holds what was downloaded, often little, while a packaged
-    // list can be long: one walk finds the stored files, so a packaged bundle costs one
-    // look-up, made from its folder rather than from the root.
+    // list can be long: one walk finds the stored files, and the packaged ones are looked
+    // up together, relative to the package folder.
     const auto stored = StoredSizes(ResConfig::GetPathInPersistentData(""));
-    const OpenFolder packaged(ResConfig::GetPathInPackage(""));
+    const auto matches = [](std::optional<uintmax_t> size, int64_t listed) {
+        return size && (listed <= 0 || *size == static_cast<uintmax_t>(listed));
+    };
+    std::vector<std::string_view> packaged;
+    std::vector<int64_t> packagedSizes;
     std::vector<std::string> untrusted;
-    list.ForEach([&](std::string_view view, const ABInfo& info) {
-        std::string name(view);
+    list.ForEach([&](std::string_view name, const ABInfo& info) {
         if (!LocalFileName::StaysInFolder(name)) return;
-        const auto it = stored.find(name);
-        const auto size = it != stored.end() ? std::optional(it->second) : packaged.RegularFileSize(name);
-        if (!size || (info.size > 0 && *size != static_cast<uintmax_t>(info.size))) untrusted.push_back(std::move(name));
+        if (const auto it = stored.find(name); it != stored.end()) {
+            if (!matches(it->second, info.size)) untrusted.emplace_back(name);
+            return;
+        }
+        packaged.push_back(name);
+        packagedSizes.push_back(info.size);
     });
+    const auto sizes = engine::FileSizes::Under(ResConfig::GetPathInPackage(""), packaged);
+    for (std::size_t i = 0; i < packaged.size(); ++i)
+        if (!matches(sizes[i], packagedSizes[i])) untrusted.emplace_back(packaged[i]);
     for (const auto& name : untrusted) list.Remove(name);
     return static_cast<int>(untrusted.size());
 }
