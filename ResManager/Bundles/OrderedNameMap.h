@@ -13,6 +13,14 @@
 
 namespace ResModule {
 
+// An entry of an OrderedNameMap: the same type whatever way its map compares names,
+// so that entries move whole between maps.
+template <class V>
+struct OrderedNameSlot {
+    std::pmr::string name;
+    std::optional<V> value;
+};
+
 // A map from names to values that keeps its entries in an order: entries added
 // from a file keep the file's order; a replaced entry keeps its place; a removed
 // entry leaves a place that the next new entry takes (the place freed last is
@@ -104,25 +112,33 @@ public:
     }
 
     // The same, taking this map's entries and memory instead of copying them; this
-    // map is left empty.
+    // map is left empty. The entries stay where they are and close up over the places
+    // that removed entries and names found twice leave, so no second array is made.
     template <class OtherHash, class OtherEq>
     OrderedNameMap<V, OtherHash, OtherEq, Resource> MoveAs() && {
-        OrderedNameMap<V, OtherHash, OtherEq, Resource> out;
+        using Other = OrderedNameMap<V, OtherHash, OtherEq, Resource>;
+        Other out;
         out.pool_ = std::move(pool_);
-        out.Reserve(size_);
-        for (auto& slot : slots_) {
+        out.slots_ = std::move(slots_);
+        out.table_.assign(CellsFor(size_), Empty_);
+        OrderedNameMap().Swap(*this);
+        auto& slots = out.slots_;
+        uint32_t kept = 0;
+        for (auto& slot : slots) {
             if (!slot.value) continue;
             // A name that the other way of comparing finds already: its value takes the
             // first spelling's place, as Set would.
-            const uint64_t hash = out.HashOf(slot.name);
+            const uint64_t hash = Other::HashOf(slot.name);
             if (const size_t at = out.FindIndex(slot.name, hash); at != NoIndex) {
-                out.slots_[SlotOf(out.table_[at])].value = std::move(slot.value);
+                slots[Other::SlotOf(out.table_[at])].value = std::move(slot.value);
                 continue;
             }
-            // The pool moved along, so neither the name nor the value is copied.
-            out.AddSlot(std::move(slot.name), hash).value = std::move(slot.value);
+            // One pool holds every text, so the moves copy none.
+            if (&slots[kept] != &slot) slots[kept] = std::move(slot);
+            out.Place(kept++, hash);
         }
-        OrderedNameMap().Swap(*this);
+        slots.erase(slots.begin() + kept, slots.end());
+        out.size_ = kept;
         return out;
     }
 
@@ -158,10 +174,7 @@ private:
     template <class, class, class, class>
     friend class OrderedNameMap;
 
-    struct Slot {
-        std::pmr::string name;
-        std::optional<V> value;
-    };
+    using Slot = OrderedNameSlot<V>;
 
     // A table cell: the slot number plus one in the low half, the upper half of the
     // name's hash in the high half, so that most cells that hold another name are
@@ -230,11 +243,16 @@ private:
         table_[at] = Cell(slot, hash);
     }
 
-    // A table for at least `entries` names at most half full, without tombstones.
-    void Rehash(size_t entries) {
+    // Table cells for at least `entries` names at most half full.
+    static size_t CellsFor(size_t entries) {
         size_t cells = 16;
         while (cells < entries * 2) cells *= 2;
-        table_.assign(cells, Empty_);
+        return cells;
+    }
+
+    // A table for at least `entries` names at most half full, without tombstones.
+    void Rehash(size_t entries) {
+        table_.assign(CellsFor(entries), Empty_);
         tombstones_ = 0;
         for (uint32_t i = 0; i < slots_.size(); ++i)
             if (slots_[i].value) Place(i, HashOf(slots_[i].name));
