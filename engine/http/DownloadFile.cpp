@@ -22,8 +22,11 @@ bool DownloadFile::Fail(const std::string& what) {
     return false;
 }
 
-bool DownloadFile::Open() {
+bool DownloadFile::Open(DownloadFinisher* finisher, std::size_t syncStep) {
     Discard();
+    finisher_ = finisher;
+    syncStep_ = syncStep;
+    unsynced_ = 0;
     const fs::path target(path_);
     if (target.has_parent_path()) {
         std::error_code ec;
@@ -45,10 +48,29 @@ bool DownloadFile::Write(const char* data, std::size_t size) {
         return false;
     }
     if (std::fwrite(data, 1, size, file_.get()) != size) return Fail("cannot write " + tempPath_);
+    unsynced_ += size;
+    if (unsynced_ >= syncStep_ && finisher_ && (!syncing_ || syncing_->Done())) return StartSync();
     return true;
 }
 
+bool DownloadFile::StartSync() {
+    if (std::fflush(file_.get()) != 0) return Fail("cannot write " + tempPath_);
+    unsynced_ = 0;
+    // Its outcome does not matter: the commit syncs again and reports a failure.
+    syncing_ = finisher_->Start([fd = fileno(file_.get())] { return ::fdatasync(fd) == 0; },
+                                DownloadFinisher::Urgency::Background);
+    return true;
+}
+
+void DownloadFile::EndSync() {
+    if (syncing_) finisher_->Cancel(*syncing_);
+    syncing_.reset();
+}
+
 bool DownloadFile::Commit() {
+    // A commit goes before the syncs that wait, so one of this file may still wait: it
+    // has nothing left to do once the file is closed.
+    EndSync();
     if (!file_) {
         error_ = "cannot write " + tempPath_ + ": not open";
         return false;
@@ -77,6 +99,7 @@ bool DownloadFile::Commit() {
 }
 
 void DownloadFile::Discard() {
+    EndSync();
     file_.reset();
     if (!tempExists_) return;
     tempExists_ = false;

@@ -19,11 +19,15 @@ DownloadFinisher::~DownloadFinisher() {
     thread_.join();
 }
 
-std::shared_ptr<DownloadFinisher::Job> DownloadFinisher::Start(std::function<bool()> work) {
-    auto job = std::make_shared<Job>(Key{}, std::move(work));
+std::shared_ptr<DownloadFinisher::Job> DownloadFinisher::Start(std::function<bool()> work, Urgency urgency) {
+    auto job = std::make_shared<Job>(Key{}, std::move(work), urgency);
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back(job);
+        // After the urgent jobs already waiting, before the others.
+        auto at = queue_.end();
+        if (urgency == Urgency::Urgent)
+            at = std::find_if(queue_.begin(), queue_.end(), [](const auto& j) { return j->urgency_ != Urgency::Urgent; });
+        queue_.insert(at, job);
     }
     wake_.notify_one();
     return job;

@@ -66,7 +66,7 @@ WebRequest& WebRequest::Send() {
     client_->Register(id_, *this);
     if (!pendingFailure_) {
         std::string error;
-        if (file_ && !file_->Open())
+        if (file_ && !file_->Open(&client_->Finisher()))
             pendingFailure_ = {WebRequestResult::DataProcessingError, file_->Error()};
         else if (!Configure(error) || !client_->Start(*this, easy_.get(), error))
             pendingFailure_ = {WebRequestResult::ConnectionError, error};

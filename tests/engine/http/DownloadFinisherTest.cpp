@@ -3,6 +3,8 @@
 #include <atomic>
 #include <future>
 #include <optional>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "engine/http/DownloadFinisher.h"
@@ -67,6 +69,29 @@ TEST(DownloadFinisherTest, CancelWaitsForARunningJobAndTheEndFinishesWhatWasStar
         finisher.Start([&] { return laterRan = true; });
     }
     EXPECT_TRUE(laterRan);
+}
+
+TEST(DownloadFinisherTest, UrgentJobsGoBeforeTheBackgroundOnesInTheOrderTheyCame) {
+    GatedWork slow;
+    std::vector<std::string> order;  // written by the finisher's thread only
+    DownloadFinisher finisher;
+    finisher.Start(slow.Work(true));
+    slow.started.get_future().wait();
+    const auto job = [&](std::string name) {
+        return [&order, name] {
+            order.push_back(name);
+            return true;
+        };
+    };
+    using Urgency = DownloadFinisher::Urgency;
+    finisher.Start(job("sync 1"), Urgency::Background);
+    finisher.Start(job("commit 1"));
+    finisher.Start(job("sync 2"), Urgency::Background);
+    auto last = finisher.Start(job("commit 2"));
+    slow.gate.set_value();
+    auto end = finisher.Start(job("end"), Urgency::Background);
+    while (!end->Done()) std::this_thread::yield();
+    EXPECT_EQ(order, (std::vector<std::string>{"commit 1", "commit 2", "sync 1", "sync 2", "end"}));
 }
 
 }  // namespace
