@@ -56,6 +56,8 @@ WebRequest::~WebRequest() {
     if (client_) client_->Forget(id_, easy_.get());
     // The file is ours again once no finisher thread works on it.
     if (finishing_) client_->Finisher().Cancel(*finishing_);
+    // It may still wait for a sync on the client's finisher: it goes while the client is sure to be there.
+    file_.reset();
 }
 
 WebRequest& WebRequest::Send() {
