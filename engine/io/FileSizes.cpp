@@ -58,7 +58,7 @@ std::vector<std::optional<std::uintmax_t>> FileSizes::Under(const std::string& f
     } catch (const std::system_error&) {
         // No more threads to be had: the rest is looked up here.
     }
-    LookUp(dir.fd, names.first(std::min(share, names.size())), std::span(sizes).first(std::min(share, names.size())));
+    LookUp(dir.fd, names.first(share), std::span(sizes).first(share));
     if (begin < names.size()) LookUp(dir.fd, names.subspan(begin), std::span(sizes).subspan(begin));
     helpers.clear();  // joins them
     return sizes;
