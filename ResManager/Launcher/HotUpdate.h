@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -121,7 +122,9 @@ private:
     void StartBundleListWrite();
     void FinishBundleListWrite();
     // Drops the stored bundles that cannot be trusted from the list.
-    void DropUntrustedBundles();
+    // Finds the stored bundles not to trust; they keep their entries, written with the
+    // list, until a download replaces them, so a start cut short finds them again.
+    void FindUntrustedBundles();
 
     bool alertConfirmed = false;
     std::function<void()> alertConfirmEvent;
@@ -146,7 +149,7 @@ private:
     int32_t localResVersion_ = 0;
     // The local-state load dropped bundles: they must be fetched even when the
     // versions are equal.
-    bool bundlesDropped_ = false;
+    std::set<std::string, std::less<>> untrusted_;
     // The downloads ended with bundles still to fetch.
     bool downloadsLeft_ = false;
     bool preInitCompleted_ = false;

@@ -149,7 +149,7 @@ engine::Task HotUpdate::hotUpdate() {
     ResManager::Log("pkt res version :" + std::to_string(localResVersion_) +
                     " , remote res version:" + std::to_string(Server::ResVersion));
     const bool versionsDiffer = localResVersion_ != Server::ResVersion;
-    if (versionsDiffer || bundlesDropped_) {
+    if (versionsDiffer || !untrusted_.empty()) {
         engine::Task sync = SyncBundles();
         co_await std::move(sync);
         if (progress) SetShown(&progress->Object(), false);

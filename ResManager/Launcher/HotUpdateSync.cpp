@@ -61,7 +61,7 @@ engine::Task HotUpdate::LoadLocalState() {
         if (auto list = LocalBundleFiles::ReadList(listPath)) {
             abinfoDict = std::move(list);
             WriteTimingRecord("GameEnterStep2");
-            DropUntrustedBundles();
+            FindUntrustedBundles();
             co_return;
         }
         // A list that cannot be read is lost like a missing one: seed it again.
@@ -110,17 +110,17 @@ engine::Task HotUpdate::LoadLocalState() {
     }
 
     WriteTimingRecord("GameEnterStep2");
-    DropUntrustedBundles();
+    FindUntrustedBundles();
     WriteBundleList();
     // The version goes with the list it belongs to.
     if (!abinfoDictDirty) LocalBundleFiles::WriteVersion(versionPath, localResVersion_);
 }
 
-void HotUpdate::DropUntrustedBundles() {
-    const int dropped = LocalBundleFiles::DropUntrusted(*abinfoDict);
-    bundlesDropped_ = dropped > 0;
-    if (bundlesDropped_)
-        engine::Log::Warning("HotUpdate: " + std::to_string(dropped) +
+void HotUpdate::FindUntrustedBundles() {
+    const auto untrusted = LocalBundleFiles::Untrusted(*abinfoDict);
+    untrusted_ = {untrusted.begin(), untrusted.end()};
+    if (!untrusted_.empty())
+        engine::Log::Warning("HotUpdate: " + std::to_string(untrusted_.size()) +
                              " stored bundles are missing or of another size than listed; they are fetched again");
 }
 
@@ -131,12 +131,16 @@ engine::Task HotUpdate::SyncBundles() {
     remoteList_ = Server::ABInfoDict ? Server::ABInfoDict : std::make_shared<ABInfoDict>();
 
     // Bundles that left the list: only those with a persistent file go; a bundle
-    // that only the package holds keeps its entry.
+    // that only the package holds keeps its entry, unless it is not to be trusted.
     std::vector<std::string> deleted;
     abinfoDict->ForEach([&](std::string_view name, const ABInfo&) {
         if (remoteList_->Contains(name) || !LocalFileName::StaysInFolder(name)) return;
         const std::string path = ResConfig::GetPathInPersistentData(std::string(name));
-        if (!LocalBundleFiles::Exists(path)) return;
+        if (!LocalBundleFiles::Exists(path)) {
+            // An entry not to trust goes with its bundle, whoever holds the file.
+            if (untrusted_.contains(name)) deleted.emplace_back(name);
+            return;
+        }
         std::error_code ec;
         if (std::filesystem::remove(path, ec)) {
             deleted.emplace_back(name);
@@ -149,7 +153,7 @@ engine::Task HotUpdate::SyncBundles() {
 
     remoteList_->ForEach([&](std::string_view name, const ABInfo& remote) {
         const ABInfo* local = abinfoDict->Find(name);
-        if (local && local->Equals(remote)) return;
+        if (local && local->Equals(remote) && !untrusted_.contains(name)) return;
         if (!LocalFileName::StaysInFolder(name)) {
             LogUnsafeName(name, "it is not downloaded");
             return;

@@ -96,7 +96,7 @@ bool LocalBundleFiles::Written(const std::string& path, std::future<engine::Atom
     return Logged(path, write.get());
 }
 
-int LocalBundleFiles::DropUntrusted(ABInfoDict& list) {
+std::vector<std::string> LocalBundleFiles::Untrusted(const ABInfoDict& list) {
     // The persistent folder holds what was downloaded, often little, while a packaged
     // list can be long: one walk finds the stored files, and the packaged ones are looked
     // up together, relative to the package folder.
@@ -119,8 +119,7 @@ int LocalBundleFiles::DropUntrusted(ABInfoDict& list) {
     const auto sizes = engine::FileSizes::Under(ResConfig::GetPathInPackage(""), packaged);
     for (std::size_t i = 0; i < packaged.size(); ++i)
         if (!matches(sizes[i], packagedSizes[i])) untrusted.emplace_back(packaged[i]);
-    for (const auto& name : untrusted) list.Remove(name);
-    return static_cast<int>(untrusted.size());
+    return untrusted;
 }
 
 }  // namespace ResModule

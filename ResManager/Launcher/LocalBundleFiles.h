@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ResManager/Bundles/ABInfoDict.h"
 #include "engine/io/AtomicFile.h"
@@ -35,10 +36,10 @@ public:
     // Waits for such a write; false (with the same error line as WriteList) when it failed.
     static bool Written(const std::string& path, std::future<engine::AtomicFile::Outcome>& write);
 
-    // Removes from the list every bundle whose file, the one the loader would open, is
-    // missing or has another size than its entry (an entry of size 0 or less needs the
-    // file only); gives how many went. Names that leave the res folder are not looked at.
-    static int DropUntrusted(ABInfoDict& list);
+    // The bundles of the list whose file, the one the loader would open, is missing or
+    // has another size than its entry (an entry of size 0 or less needs the file only),
+    // in list order. Names that leave the res folder are not looked at.
+    static std::vector<std::string> Untrusted(const ABInfoDict& list);
 };
 
 }  // namespace ResModule

@@ -156,6 +156,26 @@ TEST_F(StoredStateTest, StoredBundlesThatAreMissingOrCutShortAreFetchedAgain) {
     EXPECT_FALSE(log.HasFragment(engine::LogLevel::Warning, "stored bundles are missing"));
 }
 
+// What the check found stays on disk until a download replaces it: a start cut short
+// before that finds the bundle missing again and fetches it.
+TEST_F(StoredStateTest, AMissingBundleIsStillFetchedAfterAStartCutShort) {
+    Pack(Description());
+    WriteLocalState(57, RemoteList());
+    fs::remove(Persistent("extra/a"));
+    server->SetDelay(Tree("57/extra/a"));
+    StartLauncher();
+    ASSERT_TRUE(Run([&] { return server->HeldCount() == 1; }));
+
+    server->ClearFaults();
+    StartAgain();
+    server->Release();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning,
+                        "HotUpdate: 1 stored bundles are missing or of another size than listed; they are fetched again"));
+    EXPECT_EQ(ReadFile(Persistent("extra/a")), ReadFile(OnServer("Online/Android/57/extra/a")));
+    ExpectSameEntries(LocalList(), RemoteList());
+}
+
 TEST_F(StoredStateTest, ADamagedEntrySceneBundleIsDeletedAndFetchedAtTheNextStart) {
     auto description = Description();
     for (auto& bundle : description["bundles"])
