@@ -121,6 +121,7 @@ private:
     // dirty flag is set again when the write failed). No-op without a write.
     void StartBundleListWrite();
     void FinishBundleListWrite();
+    bool ListWriteRunning() const;
     // Drops the stored bundles that cannot be trusted from the list.
     // Finds the stored bundles not to trust; they keep their entries, written with the
     // list, until a download replaces them, so a start cut short finds them again.

@@ -2,6 +2,7 @@
 // download workers, the mobile-data confirmation and the download progress.
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -186,12 +187,14 @@ engine::Task HotUpdate::SyncBundles() {
     // write is tried again at the next tick, and the update ends only with the list
     // on disk, since the caller writes the new version next.
     // While transfers run, a tick hands the list to a writer and takes the outcome at
-    // the next tick (a flush behind the downloads' flushes takes long); the last tick
-    // waits for it.
+    // a later tick, once the write has ended (a flush behind the downloads' flushes
+    // takes long); the last tick waits for it.
     for (;;) {
         co_await engine::RealSeconds{1};
-        FinishBundleListWrite();
-        if (abinfoDictDirty) StartBundleListWrite();
+        if (!ListWriteRunning()) {
+            FinishBundleListWrite();
+            if (abinfoDictDirty) StartBundleListWrite();
+        }
         const bool workersDone = downloadCoFinishCnt == workers;
         if (workersDone) FinishBundleListWrite();
         if (workersDone && !abinfoDictDirty) break;
@@ -272,6 +275,10 @@ void HotUpdate::WriteBundleList() {
 void HotUpdate::StartBundleListWrite() {
     listWrite_ = LocalBundleFiles::WriteListInBackground(LocalBundleFiles::ListPath(), *abinfoDict);
     abinfoDictDirty = false;
+}
+
+bool HotUpdate::ListWriteRunning() const {
+    return listWrite_.valid() && listWrite_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 void HotUpdate::FinishBundleListWrite() {
