@@ -78,8 +78,9 @@ void HotUpdate::OnHotUpdateCompleted() {
     try {
         handle = ResManager::Inst().LoadSceneAsync(EntryScene, nullptr);
     } catch (const std::exception& e) {
-        report(e.what());  // no bundle of the list holds it
-        return;
+        // No bundle of the list holds it: a failed handle says so, as for any other cause.
+        handle = std::make_shared<ResManager::SceneHandler>();
+        handle->Error(e.what());
     }
     entrySceneLoad_ = handle;
     if (handle->Status == AsyncLoadStatus::Failed) {

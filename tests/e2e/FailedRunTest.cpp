@@ -53,6 +53,19 @@ TEST_F(FailedRunTest, ContentOfAnotherPasswordEndsNamingTheBundleThatWouldNotOpe
         << line;
 }
 
+TEST_F(FailedRunTest, NoBundleForTheEntrySceneEndsTheRunAtOnce) {
+    const auto content = PackDemo("unnamed", [](json& d) {
+        for (auto& bundle : d["bundles"])
+            if (bundle["name"] == "entryscene") bundle["name"] = "startscene";
+    });
+    const auto run = Play({"--profile", DEMO_PROFILE_PATH, "--content", content.string(), "--timeout", "60"});
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(LineWith(run.output, "[ERROR] player: the entry scene EntryScene could not be loaded: "), std::string::npos)
+        << run.output;
+    EXPECT_EQ(LineWith(run.output, "was not reached"), std::string::npos) << run.output;
+}
+
 TEST_F(FailedRunTest, ForcedUpdateTimesOutSayingTheServerAsksForANewerApp) {
     const auto content = PackDemo("newer", [](json& d) { d["appVersion"] = "2.0.0"; });
     const auto run = Play({"--profile", DEMO_PROFILE_PATH, "--content", content.string(), "--timeout", "1"});
