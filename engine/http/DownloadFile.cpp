@@ -75,27 +75,9 @@ bool DownloadFile::Commit() {
         error_ = "cannot write " + tempPath_ + ": not open";
         return false;
     }
-    // The data must be on disk before the rename makes it the file of record.
-    if (std::fflush(file_.get()) != 0 || ::fsync(fileno(file_.get())) != 0) {
-        Fail("cannot write " + tempPath_);
-        Discard();
-        return false;
-    }
-    std::FILE* f = file_.release();
-    if (std::fclose(f) != 0) {
-        Fail("cannot write " + tempPath_);
-        Discard();
-        return false;
-    }
-    std::error_code ec;
-    fs::rename(tempPath_, path_, ec);
-    if (ec) {
-        error_ = "cannot replace " + path_ + ": " + ec.message();
-        Discard();
-        return false;
-    }
-    tempExists_ = false;
-    return true;
+    const bool inPlace = StagingFolder::PutInPlace(std::move(file_), tempPath_, path_, error_);
+    tempExists_ = false;  // in place, or removed
+    return inPlace;
 }
 
 void DownloadFile::Discard() {

@@ -1,13 +1,9 @@
 #include "engine/io/AtomicFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
-
-#include <unistd.h>
 
 #include "engine/io/StagingFolder.h"
 
@@ -36,23 +32,10 @@ bool Stage(const std::string& path, Staged& staged, std::string* error) {
 }
 
 bool Commit(const std::string& path, std::string_view content, Staged& staged, std::string* error) {
-    std::error_code ec;
-    std::FILE* f = staged.file.get();
-    bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size() && std::fflush(f) == 0 &&
-              ::fsync(fileno(f)) == 0;
-    ok = std::fclose(staged.file.release()) == 0 && ok;
-    if (!ok) {
-        SetError(error, "cannot write " + staged.path + ": " + std::strerror(errno));
-        fs::remove(staged.path, ec);
-        return false;
-    }
-    fs::rename(staged.path, path, ec);
-    if (ec) {
-        SetError(error, "cannot replace " + path + ": " + ec.message());
-        fs::remove(staged.path, ec);
-        return false;
-    }
-    return true;
+    std::string why;
+    if (StagingFolder::PutInPlace(std::move(staged.file), staged.path, path, why, content)) return true;
+    SetError(error, why);
+    return false;
 }
 
 }  // namespace

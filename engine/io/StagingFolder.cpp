@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -79,6 +80,31 @@ int StagingFolder::RemoveLeftovers() {
         if (fs::remove_all(entry.path(), one) > 0) ++removed;
     }
     return removed;
+}
+
+bool StagingFolder::PutInPlace(FileHandle file, const std::string& stagedPath, const std::string& target,
+                               std::string& error, std::string_view last) {
+    std::FILE* f = file.get();
+    bool ok = std::fwrite(last.data(), 1, last.size(), f) == last.size() && std::fflush(f) == 0 &&
+              ::fsync(fileno(f)) == 0;
+    int cause = ok ? 0 : errno;
+    if (std::fclose(file.release()) != 0 && ok) {
+        ok = false;
+        cause = errno;
+    }
+    std::error_code ec;
+    if (!ok) {
+        error = "cannot write " + stagedPath + ": " + std::strerror(cause);
+        fs::remove(stagedPath, ec);
+        return false;
+    }
+    fs::rename(stagedPath, target, ec);
+    if (ec) {
+        error = "cannot replace " + target + ": " + ec.message();
+        fs::remove(stagedPath, ec);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/io/FileHandle.h"
 
@@ -21,6 +22,11 @@ public:
     // for writing; stagedPath receives its path. None (with error) when it cannot be
     // made.
     static FileHandle Create(const std::string& target, std::string& stagedPath, std::string& error);
+    // Writes last to a file that Create made, flushes it to disk, closes it and renames it
+    // over target: the data is on disk before the rename makes it the file of record. On
+    // failure the staged file is removed and error says why.
+    static bool PutInPlace(FileHandle file, const std::string& stagedPath, const std::string& target,
+                           std::string& error, std::string_view last = {});
     // Removes what a run that was killed left in the staging folder; gives how many
     // entries went. Called at start, before anything is staged.
     static int RemoveLeftovers();
