@@ -40,7 +40,8 @@ public:
 
     OrderedNameMap() = default;
     OrderedNameMap(const OrderedNameMap& other) { other.ForEach([&](std::string_view n, const V& v) { Set(n, v); }); }
-    OrderedNameMap(OrderedNameMap&&) noexcept = default;
+    // The map moved from is left empty.
+    OrderedNameMap(OrderedNameMap&& other) noexcept { Swap(other); }
     OrderedNameMap& operator=(OrderedNameMap other) noexcept {
         Swap(other);
         return *this;

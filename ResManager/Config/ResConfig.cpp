@@ -1,8 +1,6 @@
 #include "ResManager/Config/ResConfig.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "ResManager/Formats/CodePackageV1.h"

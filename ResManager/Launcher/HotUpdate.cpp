@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <utility>
-#include <vector>
 
 #include "BranchSdkExtern/AllChannelSdk.h"
 #include "ResManager/Config/ResConfig.h"

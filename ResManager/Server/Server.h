@@ -30,7 +30,7 @@ public:
     static inline NetErrorEvent OnNetError;
     // Also read the second ("white") version file.
     static inline bool AB_White = false;
-    // The second version file gave the higher version; never reset.
+    // The second version file gave the higher version; not reset within a run.
     static inline bool Use_White_Version = false;
 
     // Back to the state of a new process: no version, no list, no handlers.

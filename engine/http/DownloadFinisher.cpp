@@ -1,7 +1,6 @@
 #include "engine/http/DownloadFinisher.h"
 
 #include <algorithm>
-
 #include <utility>
 
 namespace engine {

@@ -12,7 +12,6 @@
 
 namespace engine {
 
-
 void HttpClient::MultiDeleter::operator()(void* multi) const { curl_multi_cleanup(multi); }
 
 std::shared_ptr<HttpClient> HttpClient::Shared() {

@@ -57,7 +57,7 @@ public:
     // Sees every request as it finishes, before its own callback (the player's
     // request log); none by default. Main thread only.
     static void SetFinishObserver(std::function<void(const WebRequest&)> observer);
-    // Seconds from Send to the end of the transfer (0 before it is sent).
+    // Seconds from Send to its completion (0 before it is sent).
     double ElapsedSeconds() const;
 
     WebRequestResult Result() const { return result_; }

@@ -60,10 +60,10 @@ public:
 
     // A value as a Node tree; numbers keep their literal. `depth`: the levels above it.
     static Node ReadNode(Value value, std::size_t depth);
-    // Throws ParseError for a nesting level deeper than MaxDepth.
-    static void CheckDepth(std::size_t depth);
 
 private:
+    // Throws ParseError for a nesting level deeper than MaxDepth.
+    static void CheckDepth(std::size_t depth);
     [[noreturn]] void FailAtPlace(const MalformedJson& error);
 
     std::string_view text_;  // as the parser reads it (the copy, when one was made)
