@@ -1,13 +1,10 @@
 // End-to-end runs of the player on the demo content that break what it stores: a run
 // killed during a download, and stored bundles cut short or deleted between runs.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 

@@ -2,11 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,11 +15,7 @@ namespace httptest {
 
 namespace fs = std::filesystem;
 
-inline fs::path MakeScratchDir() {
-    std::string pattern = (fs::temp_directory_path() / "http-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
-    return pattern;
-}
+inline fs::path MakeScratchDir() { return testsupport::TestFiles::MakeScratchDir("http-test"); }
 
 inline std::string ReadAll(const fs::path& path) { return testsupport::TestFiles::Read(path); }
 

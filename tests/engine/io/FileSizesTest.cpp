@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/io/FileSizes.h"
-#include "tests/engine/http/HttpFixture.h"
+#include "tests/support/TestFiles.h"
 
 using engine::FileSizes;
 
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 // A list long enough to be shared among threads: each answer must land at its own name.
 TEST(FileSizesTest, EveryNameGetsItsOwnFilesSizeInOrder) {
-    const fs::path dir = httptest::MakeScratchDir();
+    const fs::path dir = testsupport::TestFiles::MakeScratchDir("file-sizes-test");
     std::vector<std::string> names;
     std::vector<std::optional<std::uintmax_t>> expected;
     for (int i = 0; i < 10000; ++i) {

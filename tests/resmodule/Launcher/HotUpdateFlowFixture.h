@@ -53,7 +53,7 @@ protected:
     static bool HoldsBothExtras(const List& list) {
         return list.Contains("extra/a") && list.Contains("extra/b");
     }
-    // The alert once a use has filled it (the scene shows it until the start hides it).
+    // The alert once a use has shown and filled it.
     bool AlertUp() { return Shown("Canvas/Alert") && !LabelText("Canvas/Alert/Title").empty(); }
     bool RunToEnd() {
         return Run([] { return engine::Preferences::HasKey("GameEnterStep9"); });

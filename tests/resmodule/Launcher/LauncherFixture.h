@@ -7,7 +7,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,7 +97,6 @@ protected:
         engine::PublisherNativeSdk::Install();
         engine::AppActivityClass::Install(channel.activityClassName);
     }
-
 
     void WriteSource(const std::string& relative, const std::string& content) {
         const auto path = root / "src" / relative;

@@ -28,7 +28,6 @@ protected:
     }
     void StartAgain() {
         Restart();
-        engine::Preferences::DeleteKey("GameEnterStep9");
         log.Clear();
         StartLauncher();
     }
