@@ -159,6 +159,14 @@ TEST_F(BadDescriptionTest, WarnsOfAMissingEntrySceneOrMetadataBundle) {
     ASSERT_EQ(Pack(description), 0) << lastErr;
     EXPECT_NE(lastErr.find("whose name begins with \"entryscene\""), std::string::npos) << lastErr;
     EXPECT_EQ(lastErr.find("aotgenericassembly"), std::string::npos) << lastErr;
+
+    // The start-up takes the first bundle of the list with that prefix.
+    description = Description();
+    description["bundles"].insert(description["bundles"].begin(), nlohmann::json{{"name", "entrysceneart"}});
+    ASSERT_EQ(Pack(description), 0) << lastErr;
+    EXPECT_NE(lastErr.find("looks for it in bundle \"entrysceneart\", the first whose name begins with \"entryscene\""),
+              std::string::npos)
+        << lastErr;
 }
 
 }  // namespace

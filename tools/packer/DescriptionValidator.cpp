@@ -246,18 +246,25 @@ void DescriptionValidator::Check(const PackDescription& d) {
 std::vector<std::string> DescriptionValidator::Warnings(const PackDescription& d) {
     using ResModule::ResConfig;
     std::vector<std::string> warnings;
-    // The start-up looks the entry scene's bundle up by the scene name in lower case.
+    // The start-up enters the entry scene from the first bundle of the list (in the
+    // description's order) whose name begins with the scene name in lower case.
     const std::string entryScene = ResModule::HotUpdate::EntryScene;
     const std::string entryBundlePrefix = engine::Culture::Invariant().ToLower(entryScene);
-    const BundleDesc* holder = nullptr;
-    for (const auto& b : d.bundles)
-        for (const auto& s : b.scenes)
-            if (s.name == entryScene) holder = &b;
-    if (!holder)
-        warnings.push_back("no bundle holds the scene \"EntryScene\", which the start-up enters last");
-    else if (!holder->name.starts_with(entryBundlePrefix))
-        warnings.push_back("the scene \"EntryScene\" is in bundle " + Quoted(holder->name) +
-                           ", but the start-up looks for it in a bundle whose name begins with \"entryscene\"");
+    const auto holds = [&](const BundleDesc& b) {
+        return std::any_of(b.scenes.begin(), b.scenes.end(), [&](const auto& s) { return s.name == entryScene; });
+    };
+    const auto holder = std::find_if(d.bundles.begin(), d.bundles.end(), holds);
+    const auto looked = std::find_if(d.bundles.begin(), d.bundles.end(),
+                                     [&](const BundleDesc& b) { return b.name.starts_with(entryBundlePrefix); });
+    if (holder == d.bundles.end())
+        warnings.push_back("no bundle holds the scene " + Quoted(entryScene) + ", which the start-up enters last");
+    else if (looked == d.bundles.end() || !holds(*looked))
+        warnings.push_back("the scene " + Quoted(entryScene) + " is in bundle " + Quoted(holder->name) +
+                           ", but the start-up looks for it in " +
+                           (looked == d.bundles.end() ? "a bundle whose name begins with " + Quoted(entryBundlePrefix)
+                                                      : "bundle " + Quoted(looked->name) +
+                                                            ", the first whose name begins with " +
+                                                            Quoted(entryBundlePrefix)));
     const std::string metadata = MetadataBundleName();
     const bool hasMetadata = std::any_of(d.bundles.begin(), d.bundles.end(),
                                          [&](const BundleDesc& b) { return b.name == metadata; });
