@@ -57,6 +57,13 @@ TEST_F(BadDescriptionTest, ClearMessageNonZeroExitAndNothingWritten) {
          "unknown members \"bundels\" (did you mean \"bundles\"?), \"bundles[0].asets\" (did you mean "
          "\"assets\"?), \"settings.remoteURI\" (did you mean \"remoteUrl\"?)"},
         {"unknown member without a match", [](json& d) { d["client"]["zzz"] = 1; }, "unknown member \"client.zzz\"\n"},
+        {"unknown member under a name in other letter case",
+         [](json& d) {
+             d["Settings"] = d["settings"];
+             d.erase("settings");
+             d["Settings"]["remoteURI"] = "x";
+         },
+         "unknown member \"Settings.remoteURI\" (did you mean \"remoteUrl\"?)"},
         {"mixed bundle that is none", [](json& d) { d["mixBundles"] = {"ui/special", "ui/secial"}; },
          "mixBundles names \"ui/secial\", which is no bundle"},
         {"base address without a scheme", [](json& d) { d["settings"]["remoteUrl"] = "127.0.0.1:8080/game"; },

@@ -24,10 +24,13 @@ void RefuseUnknownMembers(const std::string& text) {
     if (json.is_discarded() || !json.is_object()) return;
     std::vector<std::string> unknown;
     UnknownMembers::Collect<PackDescription>(json, "", unknown);
-    if (const auto it = json.find("settings"); it != json.end())
-        UnknownMembers::Collect<ResModule::ResConfig>(*it, "settings", unknown);
-    if (const auto it = json.find("client"); it != json.end())
-        UnknownMembers::Collect<ClientInfo>(*it, "client", unknown);
+    // The two members that hold records of their own, found by the reader's rule for names.
+    const std::vector<std::string_view> own{"settings", "client"};
+    for (const auto& item : json.items()) {
+        const std::size_t which = engine::json::detail::MatchMember(own, item.key());
+        if (which == 0) UnknownMembers::Collect<ResModule::ResConfig>(item.value(), item.key(), unknown);
+        if (which == 1) UnknownMembers::Collect<ClientInfo>(item.value(), item.key(), unknown);
+    }
     if (unknown.empty()) return;
     std::string list;
     for (const auto& u : unknown) list += (list.empty() ? "" : ", ") + u;
