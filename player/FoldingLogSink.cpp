@@ -1,6 +1,9 @@
 #include "player/FoldingLogSink.h"
 
+#include <string>
 #include <utility>
+
+#include "player/StreamLogSink.h"
 
 namespace gameplayer {
 
@@ -50,8 +53,7 @@ void FoldingLogSink::Flush() {
 }
 
 void FoldingLogSink::Print(const Line& line) {
-    out_ << '[' << engine::LogLevelName(line.level) << "] " << line.text << '\n';
-    out_.flush();
+    StreamLogSink::PrintLine(out_, line.level, line.text);
     printed_.push_back(line);
     if (printed_.size() > MaxGroup) printed_.pop_front();
 }
@@ -59,9 +61,9 @@ void FoldingLogSink::Print(const Line& line) {
 void FoldingLogSink::ReportCount() {
     if (repeats_ > 0) {
         const std::string what = group_ == 1 ? "line" : std::to_string(group_) + " lines";
-        out_ << "[" << engine::LogLevelName(printed_.back().level) << "] (the last " << what << " repeated "
-             << repeats_ << (repeats_ == 1 ? " time)" : " times)") << '\n';
-        out_.flush();
+        StreamLogSink::PrintLine(out_, printed_.back().level,
+                                 "(the last " + what + " repeated " + std::to_string(repeats_) +
+                                     (repeats_ == 1 ? " time)" : " times)"));
     }
     repeats_ = 0;
     reportedAt_ = clock_->Now();

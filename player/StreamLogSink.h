@@ -2,6 +2,7 @@
 #include <mutex>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
@@ -13,6 +14,8 @@ class StreamLogSink : public engine::LogSink {
 public:
     explicit StreamLogSink(std::ostream& out) : out_(out) {}
     void Write(engine::LogLevel level, const std::string& text) override;
+    // One line in that form, flushed.
+    static void PrintLine(std::ostream& out, engine::LogLevel level, std::string_view text);
 
 private:
     std::mutex mutex_;  // the content server logs from its own thread
