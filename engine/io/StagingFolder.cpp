@@ -85,7 +85,7 @@ int StagingFolder::RemoveLeftovers() {
 bool StagingFolder::PutInPlace(FileHandle file, const std::string& stagedPath, const std::string& target,
                                std::string& error, std::string_view last) {
     std::FILE* f = file.get();
-    bool ok = std::fwrite(last.data(), 1, last.size(), f) == last.size() && std::fflush(f) == 0 &&
+    bool ok = (last.empty() || std::fwrite(last.data(), 1, last.size(), f) == last.size()) && std::fflush(f) == 0 &&
               ::fsync(fileno(f)) == 0;
     int cause = ok ? 0 : errno;
     if (std::fclose(file.release()) != 0 && ok) {
