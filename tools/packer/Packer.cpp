@@ -14,6 +14,7 @@
 #include "engine/json/Json.h"
 #include "tools/packer/DescriptionValidator.h"
 #include "tools/packer/Md5.h"
+#include "tools/packer/OutputFolders.h"
 #include "tools/packer/PackError.h"
 #include "tools/packer/StagedDirectory.h"
 #include "tools/packer/StoredBundleForm.h"
@@ -25,8 +26,12 @@ using ResModule::ResConfig;
 
 namespace {
 
+fs::path AssetPath(const fs::path& baseDir, const AssetFileDesc& asset) {
+    return fs::path(asset.file).is_absolute() ? fs::path(asset.file) : baseDir / asset.file;
+}
+
 std::vector<uint8_t> ReadAssetFile(const fs::path& baseDir, const AssetFileDesc& asset, const std::string& bundle) {
-    const fs::path path = fs::path(asset.file).is_absolute() ? fs::path(asset.file) : baseDir / asset.file;
+    const fs::path path = AssetPath(baseDir, asset);
     std::string text;
     if (!fs::is_regular_file(path) || !engine::AtomicFile::Read(path.string(), text))
         throw PackError("cannot read the file " + path.string() + " of asset \"" + asset.name + "\" in bundle \"" +
@@ -40,25 +45,15 @@ engine::TemplateObject ToTemplateObject(const ObjectDesc& desc) {
     return object;
 }
 
-// Whether `inner` is `outer` or lies inside it.
-bool IsWithin(const fs::path& inner, const fs::path& outer) {
-    const auto a = fs::weakly_canonical(fs::absolute(inner));
-    const auto b = fs::weakly_canonical(fs::absolute(outer));
-    auto [endB, endA] = std::mismatch(b.begin(), b.end(), a.begin(), a.end());
-    return endB == b.end();
-}
-
-void CheckOutputs(const PackOutputs& outputs, const fs::path& baseDir) {
-    if (!outputs.server && !outputs.package) throw PackError("give a server folder, a package folder or both");
-    for (const auto* out : {&outputs.server, &outputs.package}) {
-        if (!*out) continue;
-        // Each output is replaced whole, so it must not hold the description.
-        if (IsWithin(baseDir, **out))
-            throw PackError("the output folder " + (*out)->string() + " holds the content description");
-    }
-    if (outputs.server && outputs.package &&
-        (IsWithin(*outputs.server, *outputs.package) || IsWithin(*outputs.package, *outputs.server)))
-        throw PackError("the server and the package folders must lie apart");
+// The folders the description reads files from: its own, then each file's.
+std::vector<fs::path> ReadFolders(const PackDescription& d, const fs::path& baseDir) {
+    std::vector<fs::path> folders{baseDir};
+    auto add = [&](const AssetFileDesc& file) { folders.push_back(AssetPath(baseDir, file).parent_path()); };
+    for (const auto& b : d.bundles)
+        for (const auto& a : b.assets) add(a);
+    for (const auto& c : d.codeBundles)
+        for (const auto& p : c.packages) add(p);
+    return folders;
 }
 
 std::string Join(const std::vector<std::string>& parts) {
@@ -163,7 +158,7 @@ std::string Packer::ListJson(const std::vector<StoredBundle>& bundles, bool pack
 
 Packer::Summary Packer::Run(const PackDescription& d, const fs::path& baseDir, const PackOutputs& outputs) {
     DescriptionValidator::Check(d);
-    CheckOutputs(outputs, baseDir);
+    OutputFolders::Check(outputs, ReadFolders(d, baseDir));
     const ResConfig settings = MakeSettings(d);
     const auto bundles = BuildBundles(d, settings, baseDir);
 

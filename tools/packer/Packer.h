@@ -14,7 +14,8 @@ namespace packer {
 // Builds every bundle of a content description in its stored form, with the
 // bundle lists, the settings file, the version files and the client
 // configuration, and writes the server and the package trees. Throws PackError
-// (and writes nothing) for a bad description or an output that cannot be written.
+// (and writes nothing) for a bad description or an output that cannot be written,
+// UsageError for output folders it may not replace.
 class Packer {
 public:
     struct Summary {

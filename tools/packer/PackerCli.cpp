@@ -8,6 +8,7 @@
 #include "tools/packer/DescriptionReader.h"
 #include "tools/packer/PackError.h"
 #include "tools/packer/Packer.h"
+#include "tools/packer/UsageError.h"
 
 namespace packer {
 
@@ -26,10 +27,14 @@ int PackerCli::Run(int argc, const char* const* argv, std::ostream& out, std::os
     app.add_option("description", description, "content description (JSON)")->required();
     app.add_option("--server", server, "server tree to write (replaced whole)");
     app.add_option("--package", package, "packaged data directory to write (replaced whole)");
+    app.footer("Exit codes: 0 the trees written, 1 a fault of the description or of writing, 2 a mistake of "
+               "the command line or an output folder that the packer may not replace.");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e, out, err);
+        // --help ends well; a mistake ends as the other command-line faults do.
+        const int code = app.exit(e, out, err);
+        return code == 0 ? 0 : ExitUsage;
     }
 
     try {
@@ -49,6 +54,9 @@ int PackerCli::Run(int argc, const char* const* argv, std::ostream& out, std::os
         if (outputs.package) out << "the package tree " << outputs.package->string();
         out << "\n";
         return 0;
+    } catch (const UsageError& e) {
+        err << "packer: " << e.what() << "\n";
+        return ExitUsage;
     } catch (const PackError& e) {
         err << "packer: " << e.what() << "\n";
         return 1;

@@ -28,6 +28,12 @@ StagedDirectory::StagedDirectory(fs::path target) : target_(fs::absolute(std::mo
     fs::remove_all(staging_, ec);
     fs::create_directories(staging_, ec);
     if (ec) throw PackError("cannot create " + staging_.string() + ": " + ec.message());
+    Write(MarkName, std::string_view("Written by the packer, which replaces this folder whole at its next run.\n"));
+}
+
+bool StagedDirectory::IsMarked(const fs::path& folder) {
+    std::error_code ec;
+    return fs::is_regular_file(folder / MarkName, ec);
 }
 
 StagedDirectory::~StagedDirectory() {

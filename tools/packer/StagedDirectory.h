@@ -8,9 +8,15 @@ namespace packer {
 
 // An output tree written beside its final place and put there whole by Commit, so
 // a failed run leaves the old tree (or none) as it was. Without Commit the staged
-// files are removed.
+// files are removed. The tree bears the packer's mark.
 class StagedDirectory {
 public:
+    // The file at the root of every tree the packer writes, so that a later run
+    // knows the folder for one it may replace. Bundles and served files lie in
+    // folders below the root, so no name of theirs meets it.
+    static constexpr const char* MarkName = ".packer-tree";
+    static bool IsMarked(const std::filesystem::path& folder);
+
     explicit StagedDirectory(std::filesystem::path target);
     ~StagedDirectory();
     StagedDirectory(const StagedDirectory&) = delete;
