@@ -157,11 +157,26 @@ TEST_F(BadDescriptionTest, WarnsOfAMissingEntrySceneOrMetadataBundle) {
 
     // The start-up takes the first bundle of the list with that prefix.
     description = Description();
+    description["bundles"][3]["name"] = "scenes/entry";
     description["bundles"].insert(description["bundles"].begin(), nlohmann::json{{"name", "entrysceneart"}});
     ASSERT_EQ(Pack(description), 0) << lastErr;
     EXPECT_NE(lastErr.find("looks for it in bundle \"entrysceneart\", the first whose name begins with \"entryscene\""),
               std::string::npos)
         << lastErr;
+}
+
+TEST_F(BadDescriptionTest, WarnsOfMissingLauncherTexts) {
+    auto description = Description();
+    ASSERT_EQ(Pack(description), 0) << lastErr;
+    EXPECT_EQ(lastErr, "");
+
+    // A text absent, or given in no language: the alert's buttons would be bare.
+    description["settings"].erase("alert_cancel");
+    description["settings"]["alert_confirm"] = nlohmann::json::object();
+    ASSERT_EQ(Pack(description), 0) << lastErr;
+    EXPECT_EQ(lastErr,
+              "packer: warning: the settings give no launcher text \"alert_cancel\", \"alert_confirm\" in any "
+              "language: the launcher's labels and alerts show them empty\n");
 }
 
 }  // namespace

@@ -41,13 +41,16 @@ protected:
     // A description with one bundle of each kind of content and two code packages.
     static nlohmann::json Description() {
         using nlohmann::json;
+        json settings = {{"remoteUrl", "http://127.0.0.1:8080/game"},
+                         {"Channel", 20},
+                         {"curLanStoreKey", "lan"},
+                         {"version", "1.2.0"},
+                         {"alert_title", {{"en", "Update"}, {"chs", "更新"}}}};
+        for (const char* text : {"state_resversync", "state_downloadcal", "state_downloading", "state_complete",
+                                 "alert_content", "alert_cancel", "alert_confirm", "alert_versionContent"})
+            settings[text] = {{"en", text}};
         return {
-            {"settings",
-             {{"remoteUrl", "http://127.0.0.1:8080/game"},
-              {"Channel", 20},
-              {"curLanStoreKey", "lan"},
-              {"version", "1.2.0"},
-              {"alert_title", {{"en", "Update"}, {"chs", "更新"}}}}},
+            {"settings", settings},
             {"password", "secret"},
             {"codeEnType", 1},
             {"mixBundles", {"ui/special"}},

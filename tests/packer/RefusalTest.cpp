@@ -43,6 +43,11 @@ TEST_F(RefusalTest, EachRefusalHasItsExitCodeAndOneLineAndChangesNothing) {
     const Args toFresh = [&](const std::string& d) {
         return std::vector<std::string>{d, "--server", (fresh / "server").string()};
     };
+    const auto twice = [](const std::string& a, const std::string& b, const std::string& prefix) {
+        return "packer: bundles \"" + a + "\" and \"" + b + "\" both begin with \"" + prefix +
+               "\", and the start-up takes whichever the device lists first, in the order its downloads end: give "
+               "only one bundle a name that begins with \"" + prefix + "\"";
+    };
     const std::string readsFrom = ", which the description reads files from";
     struct Case {
         const char* what;
@@ -52,6 +57,14 @@ TEST_F(RefusalTest, EachRefusalHasItsExitCodeAndOneLineAndChangesNothing) {
         std::string line;
     };
     const std::vector<Case> cases = {
+        {"second bundle with the entry scene's prefix",
+         [](json& d) { d["bundles"].insert(d["bundles"].begin(), json{{"name", "entryscene_art"}}); }, toFresh, 1,
+         twice("entryscene_art", "entryscene", "entryscene")},
+        {"reserved version file as a first folder", [](json& d) { d["bundles"].push_back({{"name", "resVer.txt/x"}}); },
+         toFresh, 1, "packer: bundle name \"resVer.txt/x\" has the reserved file name \"resVer.txt\" as its first folder"},
+        {"reserved list as a first folder, other letter case",
+         [](json& d) { d["bundles"].push_back({{"name", "ABInfo.json/a/b"}}); }, toFresh, 1,
+         "packer: bundle name \"ABInfo.json/a/b\" has the reserved file name \"ABInfo.json\" as its first folder"},
         {"output is a folder the description reads from", {},
          [&](const std::string& d) { return std::vector<std::string>{d, "--package", assets.string()}; }, 2,
          "packer: the output folder " + assets.string() + " is " + assets.string() + readsFrom},

@@ -90,6 +90,27 @@ void CheckFixedRolePrefix(const std::string& name) {
                                        "\""));
 }
 
+// The start-up takes the first bundle of the device's list that begins with each of
+// these prefixes, as it compares them (letter case included). That list is in the
+// order the downloads end, so a second name with such a prefix makes the choice chance.
+void CheckLookupPrefixes(const PackDescription& d, const std::vector<std::string>& names) {
+    std::vector<std::string> prefixes{DescriptionValidator::EntryBundlePrefix(), DescriptionValidator::MetadataBundleName()};
+    for (size_t i = 0; i < d.codeBundles.size(); ++i) prefixes.push_back(DescriptionValidator::CodeBundleName(i));
+    for (const auto& prefix : prefixes) {
+        const std::string* first = nullptr;
+        for (const auto& name : names) {
+            if (!name.starts_with(prefix)) continue;
+            if (!first) {
+                first = &name;
+                continue;
+            }
+            throw PackError("bundles " + Quoted(*first) + " and " + Quoted(name) + " both begin with " + Quoted(prefix) +
+                            ", and the start-up takes whichever the device lists first, in the order its downloads "
+                            "end: give only one bundle a name that begins with " + Quoted(prefix));
+        }
+    }
+}
+
 void CheckNames(const PackDescription& d, const std::string& manifest) {
     // Bundle names: unique ignoring case (the device's list ignores case, and so may
     // its file system), and none a folder of another.
@@ -98,6 +119,11 @@ void CheckNames(const PackDescription& d, const std::string& manifest) {
         DescriptionValidator::CheckBundleName(b.name);
         CheckFixedRolePrefix(b.name);
         if (IsReservedFileName(b.name)) throw PackError("bundle name " + Quoted(b.name) + " is a reserved file name");
+        // A folder there would keep the device from writing that file, and the file the folder.
+        const std::string firstFolder = b.name.substr(0, b.name.find('/'));
+        if (firstFolder != b.name && IsReservedFileName(firstFolder))
+            throw PackError("bundle name " + Quoted(b.name) + " has the reserved file name " + Quoted(firstFolder) +
+                            " as its first folder");
         if (StringCompareIgnoreCase::AreEqual(b.name, manifest))
             throw PackError("bundle name " + Quoted(b.name) + " is the dependency manifest's, which the packer makes");
         names.push_back(b.name);
@@ -112,6 +138,7 @@ void CheckNames(const PackDescription& d, const std::string& manifest) {
         for (const auto& b : names)
             if (b.size() > a.size() && StringCompareIgnoreCase::StartsWith(b, a + "/"))
                 throw PackError("bundle name " + Quoted(a) + " is a folder of bundle " + Quoted(b));
+    CheckLookupPrefixes(d, names);
 
     // Asset paths and scene names: one bundle each, so that lookups find one owner.
     std::map<std::string, std::string, StringLessIgnoreCase> assetOwner, sceneOwner;
@@ -249,7 +276,7 @@ std::vector<std::string> DescriptionValidator::Warnings(const PackDescription& d
     // The start-up enters the entry scene from the first bundle of the list (in the
     // description's order) whose name begins with the scene name in lower case.
     const std::string entryScene = ResModule::HotUpdate::EntryScene;
-    const std::string entryBundlePrefix = engine::Culture::Invariant().ToLower(entryScene);
+    const std::string entryBundlePrefix = EntryBundlePrefix();
     const auto holds = [&](const BundleDesc& b) {
         return std::any_of(b.scenes.begin(), b.scenes.end(), [&](const auto& s) { return s.name == entryScene; });
     };
@@ -270,7 +297,30 @@ std::vector<std::string> DescriptionValidator::Warnings(const PackDescription& d
                                          [&](const BundleDesc& b) { return b.name == metadata; });
     if (!hasMetadata)
         warnings.push_back("no bundle " + Quoted(metadata) + " with the supplementary metadata images");
+    // The launcher shows nothing where a text is missing: an alert without its texts
+    // is two bare buttons.
+    const auto settings = engine::json::ReadRecord<ResConfig>(d.settings.dump());
+    const std::pair<const char*, ResModule::HotUpdateLanConfig ResConfig::*> texts[] = {
+        {"state_resversync", &ResConfig::state_resversync}, {"state_downloadcal", &ResConfig::state_downloadcal},
+        {"state_downloading", &ResConfig::state_downloading}, {"state_complete", &ResConfig::state_complete},
+        {"alert_title", &ResConfig::alert_title},           {"alert_content", &ResConfig::alert_content},
+        {"alert_cancel", &ResConfig::alert_cancel},         {"alert_confirm", &ResConfig::alert_confirm},
+        {"alert_versionContent", &ResConfig::alert_versionContent}};
+    std::string missing;
+    for (const auto& [name, member] : texts) {
+        if (!settings) break;  // Check has refused settings that are no object
+        const ResModule::HotUpdateLanConfig& text = (*settings).*member;
+        if (!text.en && !text.chs && !text.cht && !text.deu && !text.kr && !text.jp)
+            missing += (missing.empty() ? "" : ", ") + Quoted(name);
+    }
+    if (!missing.empty())
+        warnings.push_back("the settings give no launcher text " + missing +
+                           " in any language: the launcher's labels and alerts show them empty");
     return warnings;
+}
+
+std::string DescriptionValidator::EntryBundlePrefix() {
+    return engine::Culture::Invariant().ToLower(ResModule::HotUpdate::EntryScene);
 }
 
 std::string DescriptionValidator::MetadataBundleName() {

@@ -19,7 +19,8 @@ public:
     static constexpr size_t MaxNamePartBytes = 200;
 
     static void Check(const PackDescription& description);
-    // What would work but likely not as meant: no entry scene, no metadata bundle.
+    // What would work but likely not as meant: no entry scene, no metadata bundle,
+    // launcher texts missing.
     static std::vector<std::string> Warnings(const PackDescription& description);
     // A bundle name that stays inside its folder and fits into an address: relative,
     // no "..", "." or empty segments, no backslash, control or white-space
@@ -27,6 +28,8 @@ public:
     static void CheckBundleName(const std::string& name);
     // "hotupdateassembly<i>"
     static std::string CodeBundleName(size_t index);
+    // "entryscene", the prefix the start-up finds the entry scene's bundle by
+    static std::string EntryBundlePrefix();
     // "aotgenericassembly", the bundle of the supplementary metadata images
     static std::string MetadataBundleName();
     // "<platform>.abmf"
