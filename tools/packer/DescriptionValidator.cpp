@@ -91,8 +91,8 @@ void CheckFixedRolePrefix(const std::string& name) {
 }
 
 // The start-up takes the first bundle of the device's list that begins with each of
-// these prefixes, as it compares them (letter case included). That list is in the
-// order the downloads end, so a second name with such a prefix makes the choice chance.
+// these prefixes, compared as it compares them (letter case included). That list is
+// in the order the downloads end: with a second such name, chance picks the bundle.
 void CheckLookupPrefixes(const PackDescription& d, const std::vector<std::string>& names) {
     std::vector<std::string> prefixes{DescriptionValidator::EntryBundlePrefix(), DescriptionValidator::MetadataBundleName()};
     for (size_t i = 0; i < d.codeBundles.size(); ++i) prefixes.push_back(DescriptionValidator::CodeBundleName(i));
@@ -299,7 +299,9 @@ std::vector<std::string> DescriptionValidator::Warnings(const PackDescription& d
         warnings.push_back("no bundle " + Quoted(metadata) + " with the supplementary metadata images");
     // The launcher shows nothing where a text is missing: an alert without its texts
     // is two bare buttons.
+    // Check has refused settings that are no object.
     const auto settings = engine::json::ReadRecord<ResConfig>(d.settings.dump());
+    if (!settings) return warnings;
     const std::pair<const char*, ResModule::HotUpdateLanConfig ResConfig::*> texts[] = {
         {"state_resversync", &ResConfig::state_resversync}, {"state_downloadcal", &ResConfig::state_downloadcal},
         {"state_downloading", &ResConfig::state_downloading}, {"state_complete", &ResConfig::state_complete},
@@ -308,7 +310,6 @@ std::vector<std::string> DescriptionValidator::Warnings(const PackDescription& d
         {"alert_versionContent", &ResConfig::alert_versionContent}};
     std::string missing;
     for (const auto& [name, member] : texts) {
-        if (!settings) break;  // Check has refused settings that are no object
         const ResModule::HotUpdateLanConfig& text = (*settings).*member;
         if (!text.en && !text.chs && !text.cht && !text.deu && !text.kr && !text.jp)
             missing += (missing.empty() ? "" : ", ") + Quoted(name);

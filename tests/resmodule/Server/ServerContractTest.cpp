@@ -48,6 +48,7 @@ protected:
         packer::PackOutputs outputs;
         outputs.server = root / "www" / "game";
         outputs.package = root / "package";
+        fs::remove_all(*outputs.package);  // the fixture's settings, which the packed ones replace
         packer::Packer::Run(packer::DescriptionReader::Parse(description.dump()), root / "src", outputs);
         ResConfig::DestroyInstance();  // the app reads the packed settings
     }
