@@ -60,6 +60,7 @@ int PlayerApp::Run() {
         const Paths paths = ResolvePaths();
         view_ = std::make_unique<PlayerView>(PlayerView::ModeFor(out_, options_.view), options_.script, out_);
         if (options_.fresh) EmptyWorkFolder(paths);
+        if (std::string error; !WorkFolder::Prepare(paths.work, error)) throw PlayerStartError(error);
         OpenLog();
         Log::Info("player: work folder " + paths.work.string() + (options_.fresh ? " (emptied)" : ""));
         PrepareDevice(paths);

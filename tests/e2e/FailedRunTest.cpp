@@ -183,6 +183,33 @@ TEST_F(FailedRunTest, TwoContentsKeepTheirOwnWorkFolders) {
     fs::remove_all(betaFolder);
 }
 
+TEST_F(FailedRunTest, FreshEmptiesOnlyAWorkFolderThePlayerMade) {
+    auto play = [&](const fs::path& folder) {
+        return e2e::PlayerProcess::Run({PLAYER_PATH, "--demo", "--frames", "2", "--fresh", "--work", folder.string()});
+    };
+    // A folder of the user's own: refused, nothing touched.
+    const fs::path mine = work / "mine";
+    fs::create_directories(mine);
+    std::ofstream(mine / "notes.txt") << "my notes";
+    const auto refused = play(mine);
+    EXPECT_EQ(refused.exitCode, 2) << refused.output;
+    EXPECT_NE(LineWith(refused.output, "player: --fresh empties only a work folder that the player made, and " +
+                                           mine.string() + " holds files of its own"),
+              std::string::npos)
+        << refused.output;
+    EXPECT_EQ(Read(mine / "notes.txt"), "my notes");
+    EXPECT_FALSE(fs::exists(mine / "persistent"));
+
+    // A folder the player made is its own to empty, again and again.
+    const fs::path made = work / "made";
+    for (int run = 0; run < 2; ++run) {
+        const auto fresh = play(made);
+        EXPECT_EQ(fresh.exitCode, 1) << fresh.output;  // the frame limit came first
+        EXPECT_NE(LineWith(fresh.output, "(emptied)"), std::string::npos) << fresh.output;
+        EXPECT_TRUE(fs::exists(made / "persistent")) << fresh.output;
+    }
+}
+
 TEST_F(FailedRunTest, PackerRefusesWhatCannotWork) {
     const fs::path source = work / "src";
     fs::copy(DEMO_STAGE_DIR, source, fs::copy_options::recursive);
