@@ -66,8 +66,9 @@ int PlayerCli::Run(int argc, const char* const* argv, std::ostream& out, std::os
     app.add_flag("--no-view", noView,
                  "no screen drawn in place on a terminal: one log line per change of the screen instead");
     ScriptOptions script(app);
-    app.footer("Exit codes: 0 the run reached the game's entry scene (with --scene: that scene), 1 it ended "
-               "before, 2 it could not start, 3 the user quit (a tap made the app quit first).");
+    app.footer("Exit codes: 0 the run reached the game's entry scene (with --scene: that scene), its code loaded "
+               "and every --tap and --type performed; 1 it ended before, or not so; 2 it could not start; 3 the user "
+               "quit (a tap made the app quit first).");
     try {
         app.parse(argc, argv);
         ReadNumbers(app, timeout, frames, fps, options);

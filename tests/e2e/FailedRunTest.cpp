@@ -89,6 +89,34 @@ TEST_F(FailedRunTest, DamagedEntrySceneBundleEndsTheRunSayingWhichSceneAndWhy) {
         << run.output;
 }
 
+TEST_F(FailedRunTest, GameCodeThatDidNotLoadEndsWithExitCodeOneThoughTheEntrySceneCame) {
+    struct Case {
+        const char* what;
+        std::function<void(json&)> change;
+        std::string line;
+    };
+    const std::vector<Case> cases{
+        {"a package that is no code", [](json& d) { d["codeBundles"][0]["packages"][0]["file"] = "assets/Welcome.txt"; },
+         "[ERROR] player: the game's code did not load fully: Assembly.Load fail:DemoGame "},
+        {"no code bundle", [](json& d) { d["codeBundles"] = json::array(); },
+         "[ERROR] player: the game's code did not load fully: Unknown component type 'DemoGame.GameMain' on object "
+         "'GameMain'; skipped"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto content = PackDemo(std::string("code-") + std::to_string(&c - cases.data()), c.change);
+        // Without its code the game never quits: the time-out ends the run.
+        const auto run = e2e::PlayerProcess::Run(
+            Command({"--profile", DEMO_PROFILE_PATH, "--content", content.string(), "--fps", "200", "--timeout", "3"}),
+            std::chrono::seconds(40));
+        ASSERT_FALSE(run.timedOut) << run.output;
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_TRUE(HasLine(run.output, "[INFO] player: scene EntryScene")) << run.output;
+        EXPECT_NE(LineWith(run.output, c.line), std::string::npos) << run.output;
+        fs::remove_all(work / "persistent");
+    }
+}
+
 TEST_F(FailedRunTest, BadDeviceProfilesEndTheStartWithOneLineNamingTheMember) {
     struct Case {
         const char* what;

@@ -128,6 +128,17 @@ TEST_F(PlayerRunTest, FrameLimitEndsTheRunBeforeTheEntryScene) {
         << run.output;
 }
 
+TEST_F(PlayerRunTest, TheTimeOutEndsARunThatReachedItsScene) {
+    // The demo scene waits for taps for good: the time-out ends the run, which reached its scene.
+    const auto run = e2e::PlayerProcess::Run(Command({"--demo", "--scene", "SdkDemo", "--timeout", "1"}),
+                                             std::chrono::seconds(30));
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(HasLine(run.output, "[INFO] player: the time-out of 1 s passed in scene SdkDemo, waiting for the app "
+                                    "to quit"))
+        << run.output;
+}
+
 TEST_F(PlayerRunTest, RunsThatCannotStart) {
     std::ofstream(work / "broken.json") << "{ not json";
     // Numbers that no double holds, in a member that is read and in one nothing reads.
