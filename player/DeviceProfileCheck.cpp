@@ -1,8 +1,13 @@
 #include "player/DeviceProfileCheck.h"
 
+#include <unicode/locid.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
+#include "ResManager/Launcher/AppVersionRule.h"
+#include "ResManager/Server/DecimalText.h"
 #include "engine/platform/PlatformKind.h"
 #include "player/PlayerStartError.h"
 
@@ -52,6 +57,29 @@ std::vector<std::string> PlatformNames() {
     return names;
 }
 
+// A language tag ("de-DE") or an ICU locale id ("de_DE"), read as the phone's
+// culture reads it, whose language and region ICU has; "" is the culture of no
+// language or region.
+bool KnownLocale(const std::string& name) {
+    if (name.empty()) return true;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale locale = icu::Locale::forLanguageTag(name, status);
+    if (U_FAILURE(status)) locale = icu::Locale(name.c_str());
+    if (locale.isBogus() || *locale.getISO3Language() == '\0') return false;
+    const std::string region = locale.getCountry();
+    const bool numericRegion = region.size() == 3 && std::all_of(region.begin(), region.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    return region.empty() || numericRegion || *locale.getISO3Country() != '\0';
+}
+
+// What the launcher compares part by part with the server's app version.
+bool DottedVersion(const std::string& text) {
+    const auto parts = ResModule::AppVersionRule::Split(text);
+    return std::all_of(parts.begin(), parts.end(),
+                       [](const std::string& part) { return ResModule::DecimalText::ParseInt32(part).has_value(); });
+}
+
 Rule MakeRules() {
     constexpr double MaxPixels = 100000;
     constexpr double MaxSeconds = 86400;
@@ -63,9 +91,9 @@ Rule MakeRules() {
         {"packagedDataDir", Rule::Text()},
         {"androidCallLog", Rule::Text()},
         {"systemLanguage", Rule::Integer(0, 42)},
-        {"culture", Rule::Text()},
+        {"culture", Rule::Form("a locale name that ICU knows, such as \"en-US\" or \"de_DE\"", KnownLocale)},
         {"reachability", Rule::Choice({"none", "mobile", "local"})},
-        {"appVersion", Rule::Text()},
+        {"appVersion", Rule::Form("decimal integers joined by \".\", such as \"1.0.0\"", DottedVersion)},
         {"screenWidth", Rule::Number(1, MaxPixels)},
         {"screenHeight", Rule::Number(1, MaxPixels)},
         {"safeArea", Rule::Object({{"x", pixels}, {"y", pixels}, {"width", pixels}, {"height", pixels}})},

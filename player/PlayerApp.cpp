@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 #include <utility>
+#include <vector>
 
 #include "BranchSdkExtern/ChannelSettings.h"
 #include "ResManager/Config/ResConfig.h"
@@ -60,6 +61,7 @@ int PlayerApp::Run() {
         const Paths paths = ResolvePaths();
         view_ = std::make_unique<PlayerView>(PlayerView::ModeFor(out_, options_.view), options_.script, out_);
         if (options_.fresh) EmptyWorkFolder(paths);
+        if (std::string error; !WorkFolder::Prepare(paths.work, error)) throw PlayerStartError(error);
         OpenLog();
         Log::Info("player: work folder " + paths.work.string() + (options_.fresh ? " (emptied)" : ""));
         PrepareDevice(paths);
@@ -149,6 +151,7 @@ int PlayerApp::Play() {
     const auto previousTerm = std::signal(SIGTERM, OnInterrupt);
     bool entered = false;
     std::string active, reason, closing;
+    std::vector<std::string> codeFaults;
     const std::string first = options_.scene.empty() ? ResModule::LauncherScene::SceneName : options_.scene;
     const std::string goal = options_.scene.empty() ? ResModule::HotUpdate::EntryScene : options_.scene;
     {
@@ -178,8 +181,7 @@ int PlayerApp::Play() {
             }
             sink_->Tick();
             view_->Frame();
-            if (entered) continue;
-            if (auto end = monitor.AfterFrame(player.RealTime(), active)) {
+            if (auto end = monitor.AfterFrame(player.RealTime(), active, entered, view_->PendingStep())) {
                 reason = end->reason;
                 closing = end->line;
                 break;
@@ -188,16 +190,22 @@ int PlayerApp::Play() {
         view_->Finish();
         Log::Info("player: stopped after " + std::to_string(player.FrameCount()) + " frames in scene " + active +
                   " (" + reason + ")");
+        codeFaults = monitor.CodeFaults();
     }
     engine::Bundle::UnloadAll(true);
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
-    if (!entered && view_->UserQuit()) return ExitUserQuit;
+    for (const auto& fault : codeFaults) Log::Error(fault);
+    // A game without all its code, or a script step never performed, is no good run,
+    // whatever scene it reached.
+    const bool faulted = !codeFaults.empty() || !view_->ScriptDone();
+    if (!entered && view_->UserQuit() && !faulted) return ExitUserQuit;
     if (!entered) {
         Log::Error(closing.empty() ? "player: the game's entry scene was not reached" : closing);
         return ExitEndedBeforeGame;
     }
-    return ExitEnteredGame;
+    if (!closing.empty()) Log::Info(closing);
+    return faulted ? ExitEndedBeforeGame : ExitEnteredGame;
 }
 
 }  // namespace gameplayer

@@ -18,8 +18,8 @@ class StreamLogSink;
 // the content's server tree on 127.0.0.1 and points the settings' remote base
 // address at it, opens the launcher scene (or another one) and runs frames, with the
 // view after each, until the app quits, the frame limit is reached, the process is
-// interrupted, or the run cannot go on (its entry scene failed to load, or its
-// time-out passed; see RunMonitor).
+// interrupted, the time-out passes, or the run cannot go on (its entry scene failed
+// to load; see RunMonitor).
 class PlayerApp {
 public:
     static constexpr int ExitEnteredGame = 0;
@@ -32,7 +32,8 @@ public:
     PlayerApp(const PlayerApp&) = delete;
     PlayerApp& operator=(const PlayerApp&) = delete;
 
-    // ExitEnteredGame when the run reached the game's entry scene.
+    // ExitEnteredGame when the run reached the game's entry scene (or its --scene)
+    // with all of the game's code loaded and every scripted step performed.
     int Run();
 
 private:

@@ -2,12 +2,38 @@
 
 #include <CLI/CLI.hpp>
 
+#include "player/OptionNumber.h"
 #include "player/PlayerApp.h"
 #include "player/PlayerOptions.h"
 #include "player/PlayerScenes.h"
 #include "player/view/ScriptOptions.h"
 
 namespace gameplayer {
+
+namespace {
+
+void ReadNumbers(const CLI::App& app, const std::string& timeout, const std::string& frames, const std::string& fps,
+                 PlayerOptions& options) {
+    if (app.count("--timeout")) {
+        const auto seconds = OptionNumber::Finite(timeout);
+        if (!seconds || *seconds <= 0) throw CLI::ValidationError("--timeout must be a number of seconds above 0");
+        options.timeoutSeconds = *seconds;
+    }
+    if (app.count("--frames")) {
+        const auto count = OptionNumber::Whole(frames);
+        if (!count || *count < 0)
+            throw CLI::ValidationError("--frames must be a whole number of frames, 0 or more (0: no limit)");
+        options.frames = *count;
+    }
+    if (app.count("--fps")) {
+        const auto rate = OptionNumber::Finite(fps);
+        if (!rate || *rate < 0)
+            throw CLI::ValidationError("--fps must be a number of frames a second, 0 or more (0: as fast as possible)");
+        options.fps = *rate;
+    }
+}
+
+}  // namespace
 
 int PlayerCli::Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"Plays the launcher scene the way a phone would: the device profile sets up the simulated phone, "
@@ -24,15 +50,14 @@ int PlayerCli::Run(int argc, const char* const* argv, std::ostream& out, std::os
                    "folder of the profile's relative paths, kept between runs (default: one folder per content "
                    "under the temporary directory, named after the content's folder; the first log line names it)");
     app.add_flag("--fresh", options.fresh, "empty the work folder before the run, as on a new phone");
-    app.add_option("--timeout", options.timeoutSeconds,
-                   "end a run that has not reached the entry scene after SECONDS with exit code 1, naming the last "
-                   "failure")
-        ->type_name("SECONDS")
-        ->check(CLI::PositiveNumber);
+    // The numbers are read after parsing, so that a bad one is refused in words.
+    std::string timeout, frames, fps;
+    app.add_option("--timeout", timeout,
+                   "end the run after SECONDS; before the entry scene that is exit code 1, naming what it waited on")
+        ->type_name("SECONDS");
     app.add_flag("--verbose", options.verbose, "log one line per HTTP request: address, status, bytes, time");
-    app.add_option("--frames", options.frames, "stop after this many frames (0: no limit)")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--fps", options.fps, "frames per second (0: as fast as possible)")->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", frames, "stop after this many frames (0: no limit)")->type_name("INT");
+    app.add_option("--fps", fps, "frames per second (0: as fast as possible)")->type_name("FLOAT");
     app.add_option("--log-file", options.logFile, "also write the log to this file");
     app.get_option("--demo")->excludes(content);
     app.add_option("--scene", options.scene, "open this scene instead of the launcher scene (see --scenes)");
@@ -41,10 +66,12 @@ int PlayerCli::Run(int argc, const char* const* argv, std::ostream& out, std::os
     app.add_flag("--no-view", noView,
                  "no screen drawn in place on a terminal: one log line per change of the screen instead");
     ScriptOptions script(app);
-    app.footer("Exit codes: 0 the run reached the game's entry scene (with --scene: that scene), 1 it ended "
-               "before, 2 it could not start, 3 the user quit (a tap made the app quit first).");
+    app.footer("Exit codes: 0 the run reached the game's entry scene (with --scene: that scene), its code loaded "
+               "and every --tap and --type performed; 1 it ended before, or not so; 2 it could not start; 3 the user "
+               "quit (a tap made the app quit first).");
     try {
         app.parse(argc, argv);
+        ReadNumbers(app, timeout, frames, fps, options);
     } catch (const CLI::ParseError& e) {
         // --help and --version end well; a mistake ends as a run that could not start.
         const int code = app.exit(e, out, err);

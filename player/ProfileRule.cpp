@@ -21,6 +21,13 @@ ProfileRule ProfileRule::Choice(std::vector<std::string> choices) {
     return rule;
 }
 
+ProfileRule ProfileRule::Form(std::string form, std::function<bool(const std::string&)> fits) {
+    ProfileRule rule = Of(Kind::Form);
+    rule.form = std::move(form);
+    rule.fits = std::move(fits);
+    return rule;
+}
+
 ProfileRule ProfileRule::Object(std::vector<std::pair<std::string, ProfileRule>> members) {
     ProfileRule rule = Of(Kind::Object);
     rule.members = std::move(members);
@@ -57,6 +64,7 @@ std::string ProfileRule::Accepts() const {
             for (size_t i = 0; i < choices.size(); ++i) out += (i ? ", \"" : "\"") + choices[i] + "\"";
             return out;
         }
+        case Kind::Form: return form;
         case Kind::Object: {
             std::string out = "an object (";
             for (size_t i = 0; i < members.size(); ++i) out += (i ? ", \"" : "\"") + members[i].first + "\"";
@@ -90,6 +98,7 @@ bool ProfileRule::Admits(const nlohmann::json& value) const {
             for (const auto& c : choices)
                 if (value.get<std::string>() == c) return true;
             return false;
+        case Kind::Form: return value.is_string() && fits(value.get<std::string>());
         case Kind::Object:
         case Kind::Map: return value.is_object();
         case Kind::List: return value.is_array();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,14 +10,16 @@
 namespace gameplayer {
 
 // What one member of a device profile accepts: a kind, and for numbers a range, for
-// texts a set of values, for objects their members. Checks a value and says, in
+// texts a set of values or a form, for objects their members. Checks a value and says, in
 // words, what it accepts.
 struct ProfileRule {
-    enum class Kind { Text, Bool, Integer, Number, Choice, Null, Object, Map, List, Either };
+    enum class Kind { Text, Bool, Integer, Number, Choice, Form, Null, Object, Map, List, Either };
 
     Kind kind = Kind::Text;
     double min = 0, max = 0;                                // Integer, Number
     std::vector<std::string> choices;                       // Choice
+    std::string form;                                       // Form: the texts it accepts, in words
+    std::function<bool(const std::string&)> fits;           // Form: whether a text has the form
     std::vector<std::pair<std::string, ProfileRule>> members;  // Object: its known members
     std::vector<ProfileRule> parts;  // List, Map: the item rule; Either: the alternatives
 
@@ -34,6 +37,8 @@ struct ProfileRule {
     static ProfileRule Integer(double min, double max) { return Of(Kind::Integer, min, max); }
     static ProfileRule Number(double min, double max) { return Of(Kind::Number, min, max); }
     static ProfileRule Choice(std::vector<std::string> choices);
+    // A text that fits; form says in words which texts do.
+    static ProfileRule Form(std::string form, std::function<bool(const std::string&)> fits);
     static ProfileRule Object(std::vector<std::pair<std::string, ProfileRule>> members);
     // An object of any member names, each value following the rule.
     static ProfileRule Map(ProfileRule value);

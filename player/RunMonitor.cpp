@@ -8,8 +8,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/http/WebRequest.h"
+#include "engine/ui/Text.h"
 
 namespace gameplayer {
+
+namespace {
+
+// The launcher's alert box, as its scene builds it.
+constexpr const char* AlertPath = "Canvas/Alert";
+constexpr const char* AlertContentName = "Content";
+
+}  // namespace
 
 // Keeps the latest error lines of the log, numbered from the first (from any thread).
 class RunMonitor::ErrorSink : public engine::LogSink {
@@ -44,13 +53,18 @@ private:
 };
 
 RunMonitor::RunMonitor(double timeoutSeconds, bool verbose)
-    : verbose_(verbose), watchdog_(timeoutSeconds), errors_(std::make_shared<ErrorSink>()) {
+    : verbose_(verbose),
+      watchdog_(timeoutSeconds),
+      errors_(std::make_shared<ErrorSink>()),
+      codeFaults_(std::make_shared<CodeLoadFaults>()) {
     engine::Log::AddSink(errors_);
+    engine::Log::AddSink(codeFaults_);
     engine::WebRequest::SetFinishObserver([this](const engine::WebRequest& request) { Finished(request); });
 }
 
 RunMonitor::~RunMonitor() {
     engine::WebRequest::SetFinishObserver(nullptr);
+    engine::Log::RemoveSink(codeFaults_);
     engine::Log::RemoveSink(errors_);
 }
 
@@ -74,7 +88,8 @@ void RunMonitor::Finished(const engine::WebRequest& request) {
         watchdog_.RequestFailed(request.Url(), request.Error());
 }
 
-std::optional<RunMonitor::End> RunMonitor::AfterFrame(double now, const std::string& activeScene) {
+std::optional<RunMonitor::End> RunMonitor::AfterFrame(double now, const std::string& activeScene, bool goalReached,
+                                                      const std::string& pendingStep) {
     now_ = now;
     std::optional<End> end;
     const size_t errorCount = errors_->Count();
@@ -82,12 +97,14 @@ std::optional<RunMonitor::End> RunMonitor::AfterFrame(double now, const std::str
     if (activeScene != scene_) {
         scene_ = activeScene;
         watchdog_.SceneChanged(now);
+        if (goalReached) watchdog_.GoalReached(activeScene);
     }
+    watchdog_.AlertShown(std::nullopt);
     CheckLauncher(end);
     errorsBeforeFrame_ = errorCount;
     if (end) return end;
     if (const auto hint = watchdog_.Hint(now)) engine::Log::Warning(*hint);
-    if (const auto closing = watchdog_.TimedOut(now))
+    if (const auto closing = watchdog_.TimedOut(now, pendingStep))
         return End{"timed out", *closing};
     return std::nullopt;
 }
@@ -96,6 +113,14 @@ void RunMonitor::CheckLauncher(std::optional<End>& end) {
     auto* object = engine::SceneObject::Find(ResModule::LauncherScene::LauncherObjectName);
     auto* launcher = object ? object->GetComponent<ResModule::HotUpdate>() : nullptr;
     if (!launcher) return;
+    // Looked up by path, alive or not at all: the scene's objects may go before the
+    // launcher does.
+    auto* alert = engine::SceneObject::Find(AlertPath);
+    if (alert && alert->ActiveInTree()) {
+        auto* content = alert->FindChild(AlertContentName);
+        auto* text = content ? content->GetComponent<engine::Text>() : nullptr;
+        watchdog_.AlertShown(text ? text->Value() : std::string());
+    }
     if (launcher->ForcedUpdateAlertOpened() && !forcedUpdateSeen_) {
         forcedUpdateSeen_ = true;
         watchdog_.ForcedUpdateAlertOpened();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "player/CodeLoadFaults.h"
 #include "player/RunWatchdog.h"
 
 namespace engine {
@@ -15,8 +16,9 @@ namespace gameplayer {
 
 // What the player watches while it runs the launcher: every finished request of
 // the HTTP client (logged one line each when verbose), the error lines of the log,
-// the scene, and the launcher's entry-scene load and forced-update alert. After
-// each frame it says whether the run should end, and why.
+// the scene, the launcher's entry-scene load and its alerts, and the lines that say
+// the game's code did not load fully. After each frame it says whether the run
+// should end, and why.
 class RunMonitor {
 public:
     struct End {
@@ -32,8 +34,13 @@ public:
     // One line per request: method, address, status (or error), bytes, time.
     static std::string RequestLine(const engine::WebRequest& request);
 
-    // After each frame, with the player's real time and the active scene.
-    std::optional<End> AfterFrame(double now, const std::string& activeScene);
+    // After each frame, with the player's real time, the active scene, whether the
+    // run has reached the scene it was to reach, and the scripted step it waits on
+    // ("" when none).
+    std::optional<End> AfterFrame(double now, const std::string& activeScene, bool goalReached,
+                                  const std::string& pendingStep);
+    // "player: the game's code did not load fully: ..." for each fault seen.
+    std::vector<std::string> CodeFaults() const { return codeFaults_->Lines(); }
 
 private:
     class ErrorSink;
@@ -45,6 +52,7 @@ private:
     const bool verbose_;
     RunWatchdog watchdog_;
     std::shared_ptr<ErrorSink> errors_;
+    std::shared_ptr<CodeLoadFaults> codeFaults_;
     std::string scene_;
     bool forcedUpdateSeen_ = false;
     bool entryLoadSeen_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 
 namespace gameplayer {
@@ -24,10 +25,37 @@ bool WorkFolder::Holds(const fs::path& folder, const fs::path& path) {
     return endOuter == outer.end();
 }
 
-bool WorkFolder::Empty(const fs::path& folder, std::string& error) {
+namespace {
+
+bool IsEmpty(const fs::path& folder, std::error_code& ec) {
+    return fs::directory_iterator(folder, ec) == fs::directory_iterator();
+}
+
+}  // namespace
+
+bool WorkFolder::Prepare(const fs::path& folder, std::string& error) {
     std::error_code ec;
     fs::create_directories(folder, ec);
+    if (!ec && IsEmpty(folder, ec)) {
+        std::ofstream mark(folder / MarkName, std::ios::binary | std::ios::trunc);
+        mark << "A work folder of the player: its --fresh empties this folder.\n";
+        mark.close();
+        if (!mark) ec = std::make_error_code(std::errc::io_error);
+    }
+    if (ec) error = "cannot make the work folder " + folder.string() + ": " + ec.message();
+    return !ec;
+}
+
+bool WorkFolder::Empty(const fs::path& folder, std::string& error) {
+    std::error_code ec;
+    if (!fs::exists(folder, ec)) return true;
+    if (!IsEmpty(folder, ec) && !ec && !fs::exists(folder / MarkName, ec)) {
+        error = "--fresh empties only a work folder that the player made, and " + folder.string() +
+                " holds files of its own (it has no " + MarkName + "): give --work a new or empty folder";
+        return false;
+    }
     for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        if (it->path().filename() == MarkName) continue;
         fs::remove_all(it->path(), ec);
         if (ec) break;
     }

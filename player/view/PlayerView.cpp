@@ -70,9 +70,14 @@ void PlayerView::Finish() {
     // Notices posted to the phone's user-interface thread are shown before the end.
     engine::SimulatedDevice::Instance().UiThread().WaitIdle();
     Show(true);
-    for (const auto& step : script_.Remaining()) engine::Log::Error("player: " + step.Describe() + " was not performed");
+    for (const auto& step : script_.Remaining()) engine::Log::Error("player: " + script_.NotPerformed(step));
     if (region_) region_->Close();
     terminalMode_.reset();
+}
+
+std::string PlayerView::PendingStep() const {
+    const auto remaining = script_.Remaining();
+    return remaining.empty() ? "" : remaining.front().Describe();
 }
 
 void PlayerView::Show(bool last) {
@@ -84,6 +89,7 @@ void PlayerView::Show(bool last) {
     // as less than a tenth.
     if (region_ && !last && lastDraw_ >= 0 && now - lastDraw_ < RedrawSeconds - 1e-9) return;
     Screen screen{player.Scenes().ActiveSceneName(), ScreenReader::Read(player.Roots()), {}};
+    script_.Saw(screen.items);
     screen.notices = notices_.Current(now);
     if (!region_) {
         changeLog_.Update(screen, fresh);

@@ -56,6 +56,10 @@ public:
 
     // Whether a tap made the app quit.
     bool UserQuit() const { return actions_.UserQuit(); }
+    // Whether every scripted step was performed.
+    bool ScriptDone() const { return script_.Remaining().empty(); }
+    // The next scripted step ("--tap PATH"); "" when none is left.
+    std::string PendingStep() const;
 
 private:
     void Show(bool last);

@@ -89,6 +89,34 @@ TEST_F(FailedRunTest, DamagedEntrySceneBundleEndsTheRunSayingWhichSceneAndWhy) {
         << run.output;
 }
 
+TEST_F(FailedRunTest, GameCodeThatDidNotLoadEndsWithExitCodeOneThoughTheEntrySceneCame) {
+    struct Case {
+        const char* what;
+        std::function<void(json&)> change;
+        std::string line;
+    };
+    const std::vector<Case> cases{
+        {"a package that is no code", [](json& d) { d["codeBundles"][0]["packages"][0]["file"] = "assets/Welcome.txt"; },
+         "[ERROR] player: the game's code did not load fully: Assembly.Load fail:DemoGame "},
+        {"no code bundle", [](json& d) { d["codeBundles"] = json::array(); },
+         "[ERROR] player: the game's code did not load fully: Unknown component type 'DemoGame.GameMain' on object "
+         "'GameMain'; skipped"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto content = PackDemo(std::string("code-") + std::to_string(&c - cases.data()), c.change);
+        // Without its code the game never quits: the time-out ends the run.
+        const auto run = e2e::PlayerProcess::Run(
+            Command({"--profile", DEMO_PROFILE_PATH, "--content", content.string(), "--fps", "200", "--timeout", "3"}),
+            std::chrono::seconds(40));
+        ASSERT_FALSE(run.timedOut) << run.output;
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_TRUE(HasLine(run.output, "[INFO] player: scene EntryScene")) << run.output;
+        EXPECT_NE(LineWith(run.output, c.line), std::string::npos) << run.output;
+        fs::remove_all(work / "persistent");
+    }
+}
+
 TEST_F(FailedRunTest, BadDeviceProfilesEndTheStartWithOneLineNamingTheMember) {
     struct Case {
         const char* what;
@@ -106,7 +134,13 @@ TEST_F(FailedRunTest, BadDeviceProfilesEndTheStartWithOneLineNamingTheMember) {
          "\"reachability\" must be one of \"none\", \"mobile\", \"local\""},
         {"unknown platform", [](json& p) { p["platform"] = "Amiga"; }, "\"platform\" must be one of"},
         {"number for a flag", [](json& p) { p["hasCurrentActivity"] = 1; }, "\"hasCurrentActivity\" must be true or false"},
-        {"number for a culture", [](json& p) { p["culture"] = 7; }, "\"culture\" must be a text"},
+        {"number for a culture", [](json& p) { p["culture"] = 7; }, "\"culture\" must be a locale name that ICU knows"},
+        {"unknown culture", [](json& p) { p["culture"] = "zz-ZZ"; },
+         "\"culture\" must be a locale name that ICU knows, such as \"en-US\" or \"de_DE\"; it is \"zz-ZZ\""},
+        {"culture of an unknown region", [](json& p) { p["culture"] = "en-QQ"; }, "\"culture\" must be a locale name"},
+        {"app version in words", [](json& p) { p["appVersion"] = "1.0.beta"; },
+         "\"appVersion\" must be decimal integers joined by \".\", such as \"1.0.0\"; it is \"1.0.beta\""},
+        {"empty app version", [](json& p) { p["appVersion"] = ""; }, "\"appVersion\" must be decimal integers"},
         {"account of the wrong kind", [](json& p) { p["publisherSdk"]["account"]["token"] = json::array(); },
          "\"publisherSdk.account.token\" must be a text"},
         {"failure code of the wrong kind", [](json& p) { p["publisherSdk"]["failures"]["login"]["code"] = true; },
@@ -181,6 +215,33 @@ TEST_F(FailedRunTest, TwoContentsKeepTheirOwnWorkFolders) {
 
     fs::remove_all(alphaFolder);
     fs::remove_all(betaFolder);
+}
+
+TEST_F(FailedRunTest, FreshEmptiesOnlyAWorkFolderThePlayerMade) {
+    auto play = [&](const fs::path& folder) {
+        return e2e::PlayerProcess::Run({PLAYER_PATH, "--demo", "--frames", "2", "--fresh", "--work", folder.string()});
+    };
+    // A folder of the user's own: refused, nothing touched.
+    const fs::path mine = work / "mine";
+    fs::create_directories(mine);
+    std::ofstream(mine / "notes.txt") << "my notes";
+    const auto refused = play(mine);
+    EXPECT_EQ(refused.exitCode, 2) << refused.output;
+    EXPECT_NE(LineWith(refused.output, "player: --fresh empties only a work folder that the player made, and " +
+                                           mine.string() + " holds files of its own"),
+              std::string::npos)
+        << refused.output;
+    EXPECT_EQ(Read(mine / "notes.txt"), "my notes");
+    EXPECT_FALSE(fs::exists(mine / "persistent"));
+
+    // A folder the player made is its own to empty, again and again.
+    const fs::path made = work / "made";
+    for (int run = 0; run < 2; ++run) {
+        const auto fresh = play(made);
+        EXPECT_EQ(fresh.exitCode, 1) << fresh.output;  // the frame limit came first
+        EXPECT_NE(LineWith(fresh.output, "(emptied)"), std::string::npos) << fresh.output;
+        EXPECT_TRUE(fs::exists(made / "persistent")) << fresh.output;
+    }
 }
 
 TEST_F(FailedRunTest, PackerRefusesWhatCannotWork) {

@@ -128,8 +128,22 @@ TEST_F(PlayerRunTest, FrameLimitEndsTheRunBeforeTheEntryScene) {
         << run.output;
 }
 
+TEST_F(PlayerRunTest, TheTimeOutEndsARunThatReachedItsScene) {
+    // The demo scene waits for taps for good: the time-out ends the run, which reached its scene.
+    const auto run = e2e::PlayerProcess::Run(Command({"--demo", "--scene", "SdkDemo", "--timeout", "1"}),
+                                             std::chrono::seconds(30));
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(HasLine(run.output, "[INFO] player: the time-out of 1 s passed in scene SdkDemo, waiting for the app "
+                                    "to quit"))
+        << run.output;
+}
+
 TEST_F(PlayerRunTest, RunsThatCannotStart) {
     std::ofstream(work / "broken.json") << "{ not json";
+    // Numbers that no double holds, in a member that is read and in one nothing reads.
+    std::ofstream(work / "huge.json") << R"({"platform": "Android", "screenWidth": 1e400})";
+    std::ofstream(work / "huge-unknown.json") << R"({"extra": {"list": [1, {"x": 2}, -1e400]}})";
     fs::create_directories(work / "empty-package");
     struct Case {
         std::vector<std::string> args;
@@ -143,13 +157,27 @@ TEST_F(PlayerRunTest, RunsThatCannotStart) {
         // Command-line mistakes: CLI11's message, and the code of a run that could not start.
         {{"--profile", (work / "missing.json").string()}, 2, "File does not exist"},
         {{"--demo", "--content", DEMO_CONTENT_DIR}, 2, "excludes"},
-        {{"--demo", "--timeout", "soon"}, 2, "--timeout"},
+        {{"--demo", "--timeout", "soon"}, 2, "--timeout must be a number of seconds above 0"},
+        {{"--profile", (work / "huge.json").string()}, 2,
+         "huge.json: the device profile member \"screenWidth\" holds a number too large for a double"},
+        {{"--profile", (work / "huge-unknown.json").string()}, 2,
+         "the device profile member \"extra.list[2]\" holds a number too large for a double"},
+        // Numbers of the command line that are no number of their kind, refused in words.
+        {{"--demo", "--timeout", "nan"}, 2, "--timeout must be a number of seconds above 0"},
+        {{"--demo", "--timeout", "1e400"}, 2, "--timeout must be a number of seconds above 0"},
+        {{"--demo", "--timeout", "0"}, 2, "--timeout must be a number of seconds above 0"},
+        {{"--demo", "--fps", "inf"}, 2, "--fps must be a number of frames a second, 0 or more"},
+        {{"--demo", "--fps", "-1"}, 2, "--fps must be a number of frames a second, 0 or more"},
+        {{"--demo", "--frames", "1.5"}, 2, "--frames must be a whole number of frames, 0 or more"},
+        {{"--demo", "--frames", "99999999999999999999"}, 2, "--frames must be a whole number of frames, 0 or more"},
         {{"--demo", "--no-such-option"}, 2, "--no-such-option"},
     };
     for (const auto& c : cases) {
         const auto run = Play(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        // No bound of a range spelled out in 309 digits.
+        EXPECT_EQ(run.output.find("0000000000"), std::string::npos) << run.output;
     }
 }
 

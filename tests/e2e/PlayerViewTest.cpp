@@ -78,7 +78,7 @@ TEST_F(PlayerViewTest, ForcedUpdateAlertShowsItsTextsAndItsConfirmQuits) {
 
 TEST_F(PlayerViewTest, DemoSceneButtonsTappedShowTheirCallbackNotices) {
     const auto run = Play({"--demo", "--scene", "SdkDemo", "--tap", "Canvas/Panel/Login", "--tap",
-                           "Canvas/Panel/Pay", "--tap", "Canvas/Panel/NoSuchButton", "--frames", "100", "--fps", "0"});
+                           "Canvas/Panel/Pay", "--frames", "100", "--fps", "0"});
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::string& out = run.output;
@@ -88,11 +88,33 @@ TEST_F(PlayerViewTest, DemoSceneButtonsTappedShowTheirCallbackNotices) {
     ASSERT_NE(login, std::string::npos) << out;
     ASSERT_NE(pay, std::string::npos) << out;
     EXPECT_LT(login, pay) << out;
-    EXPECT_TRUE(HasLine(out, "[ERROR] player: --tap Canvas/Panel/NoSuchButton was not performed")) << out;
     // The taps reached the simulated publisher SDK.
     const std::string calls = Read(work / "android-calls.jsonl");
     EXPECT_NE(calls.find("\"method\":\"login\""), std::string::npos);
     EXPECT_NE(calls.find("\"method\":\"pay\""), std::string::npos);
+}
+
+TEST_F(PlayerViewTest, AMistypedTapPathEndsTheRunWithExitCodeOneNamingTheClosestPath) {
+    // The scene is reached and the other taps are made; one step never was possible.
+    const auto run = Play({"--demo", "--scene", "SdkDemo", "--tap", "Canvas/Panel/Login", "--tap", "Canvas/Panel/Pya",
+                           "--frames", "100", "--fps", "0"});
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(HasLine(run.output, "[INFO] player: tap Canvas/Panel/Login")) << run.output;
+    EXPECT_TRUE(HasLine(run.output, "[ERROR] player: --tap Canvas/Panel/Pya was not performed; the closest existing "
+                                    "path is Canvas/Panel/Pay"))
+        << run.output;
+}
+
+TEST_F(PlayerViewTest, AnUnansweredAlertIsWhatTheTimeOutNames) {
+    const auto run = Play({"--profile", MobileProfile(), "--content", DEMO_CONTENT_DIR, "--timeout", "1"});
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(LineWith(run.output, "[ERROR] player: the entry scene was not reached in 1 s; waiting on the open alert "
+                                   "\"Download "),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("last failure: none"), std::string::npos) << run.output;
 }
 
 TEST_F(PlayerViewTest, ScenesThatCanBeOpened) {

@@ -140,7 +140,8 @@ TEST_F(PlayerViewTest, WithoutTerminalChangesAreLogLinesAndTheEndWaitsForNotices
     device.UiThread().Post([notice] { notice.Run(); });
     view.Finish();
     EXPECT_TRUE(log.Has(engine::LogLevel::Info, "view: notice \"done\""));
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "player: --tap Canvas/Missing was not performed"));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error,
+                        "player: --tap Canvas/Missing was not performed; the closest existing path is Canvas/Ok"));
     EXPECT_EQ(out.str(), "") << "the view wrote to the output itself";
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "player/view/ScreenReader.h"
 #include "tests/player/ViewFixture.h"
 
 namespace {
@@ -76,6 +77,24 @@ TEST_F(TapScriptTest, ATapThatMakesTheAppQuitIsTheUsersQuit) {
     EXPECT_FALSE(actions.UserQuit());
     for (int i = 0; i < 2; ++i) Frame(script);
     EXPECT_TRUE(actions.UserQuit());
+}
+
+TEST_F(TapScriptTest, AStepNeverPerformedNamesTheClosestPathOfItsKindThatWasShown) {
+    const ScriptedInput tap{Kind::Tap, "Canvas/Dialog/Cancle", ""};
+    const ScriptedInput type{Kind::Type, "Canvas/Nmae", "bob"};
+    TapScript script({tap, type});
+    EXPECT_EQ(script.NotPerformed(tap), "--tap Canvas/Dialog/Cancle was not performed; no button was shown");
+    EXPECT_EQ(script.NotPerformed(type), "--type Canvas/Nmae=bob was not performed; no input field was shown");
+
+    BuildInterface();
+    script.Saw(gameplayer::ScreenReader::Read(player.Roots()));
+    // Gone from the screen by the end: still named, as the run showed it.
+    engine::SceneObject::Find("Canvas/Dialog")->SetActive(false);
+    script.Saw(gameplayer::ScreenReader::Read(player.Roots()));
+    EXPECT_EQ(script.NotPerformed(tap),
+              "--tap Canvas/Dialog/Cancle was not performed; the closest existing path is Canvas/Dialog/Cancel");
+    // Of the fields, not of the buttons (Canvas/Ok is closer by letters).
+    EXPECT_EQ(script.ClosestPath(type), "Canvas/Name");
 }
 
 }  // namespace
