@@ -33,7 +33,9 @@ TEST(CodeLoadFaultsTest, TheLinesOfCodeThatDidNotLoadAndNoOthers) {
         faults.Write(c.level, c.text);
         const auto lines = faults.Lines();
         EXPECT_EQ(lines.size(), c.fault ? 1u : 0u) << c.text;
-        if (c.fault && !lines.empty()) EXPECT_EQ(lines[0], "player: the game's code did not load fully: " + c.text);
+        if (c.fault && !lines.empty()) {
+            EXPECT_EQ(lines[0], "player: the game's code did not load fully: " + c.text);
+        }
     }
 }
 
