@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ResManager/Bundles/ABInfoJson.h"
+#include "ResManager/Bundles/PackagedBundles.h"
 #include "ResManager/Config/ResConfig.h"
 #include "ResManager/Server/DecimalText.h"
 #include "ResManager/Server/LocalFileName.h"
@@ -105,7 +106,7 @@ std::vector<std::string> LocalBundleFiles::Untrusted(const ABInfoDict& list) {
         return size && (listed <= 0 || *size == static_cast<uintmax_t>(listed));
     };
     std::vector<std::string_view> packaged;
-    std::vector<int64_t> packagedSizes;
+    std::vector<const ABInfo*> packagedEntries;
     std::vector<std::string> untrusted;
     list.ForEach([&](std::string_view name, const ABInfo& info) {
         if (!LocalFileName::StaysInFolder(name)) return;
@@ -114,11 +115,17 @@ std::vector<std::string> LocalBundleFiles::Untrusted(const ABInfoDict& list) {
             return;
         }
         packaged.push_back(name);
-        packagedSizes.push_back(info.size);
+        packagedEntries.push_back(&info);
     });
+    if (packaged.empty()) return untrusted;
+    // A packaged file of another version than listed serves nothing: the bundle is missing.
+    const auto own = PackagedBundles::ReadList();
     const auto sizes = engine::FileSizes::Under(ResConfig::GetPathInPackage(""), packaged);
-    for (std::size_t i = 0; i < packaged.size(); ++i)
-        if (!matches(sizes[i], packagedSizes[i])) untrusted.emplace_back(packaged[i]);
+    for (std::size_t i = 0; i < packaged.size(); ++i) {
+        const ABInfo& listed = *packagedEntries[i];
+        if (!matches(sizes[i], listed.size) || !PackagedBundles::MayServe(own->Find(packaged[i]), listed))
+            untrusted.emplace_back(packaged[i]);
+    }
     return untrusted;
 }
 

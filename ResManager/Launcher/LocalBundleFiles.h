@@ -38,7 +38,8 @@ public:
 
     // The bundles of the list whose file, the one the loader would open, is missing or
     // has another size than its entry (an entry of size 0 or less needs the file only),
-    // in list order. Names that leave the res folder are not looked at.
+    // in list order. A packaged file that the package lists as another version than
+    // the entry counts as missing. Names that leave the res folder are not looked at.
     static std::vector<std::string> Untrusted(const ABInfoDict& list);
 };
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ResManager/Bundles/PackagedBundles.h"
 #include "ResManager/Config/ResConfig.h"
 #include "ResManager/Formats/SecurityStream.h"
 #include "ResManager/Manager/PrefabRef.h"
@@ -129,7 +130,11 @@ engine::Task ResManager::LoadABInternalAsync(std::string abName, std::shared_ptr
 
     std::shared_ptr<engine::BundleOpenOperation> open;
     std::shared_ptr<SecurityStream> stream;
-    if (abName == ResConfig::ABEntryName()) {
+    if (!stored && !PackageServes(abName)) {
+        // Its older bytes would play under the new entry: only a download serves it.
+        engine::Log::Warning("ResManager: the packaged bundle " + abName +
+                             " is another version than listed, and no downloaded copy is stored");
+    } else if (abName == ResConfig::ABEntryName()) {
         open = engine::Bundle::OpenFileAsync(path);
     } else {
         const auto config = ResConfig::GetInstance();
@@ -174,23 +179,46 @@ engine::Task ResManager::LoadABInternalAsync(std::string abName, std::shared_ptr
         } else {
             loadedABDict.Set(abName, bundle);
             if (stream) abStreamAsyncDict.Set(abName, stream);
+            if (stored)
+                storedABPaths[abName] = path;
+            else
+                storedABPaths.erase(abName);
         }
         handler->Complete(kept);
         RemovePending(asyncLoadABDict, abName, handler.get());
     } else {
         if (!life.expired()) RemovePending(asyncLoadABDict, abName, handler.get());
         if (stream) stream->Close();
-        if (open && open->Damaged() && stored) {
-            // Reading it again cannot help; without the file the next start's check
-            // fetches the bundle again.
-            std::error_code ec;
-            if (std::filesystem::remove(path, ec))
-                engine::Log::Warning("ResManager: deleted the damaged bundle file " + path);
-            else if (ec)
-                engine::Log::Error("ResManager: cannot delete the damaged bundle file " + path + ": " + ec.message());
-        }
+        if (open && open->Damaged() && stored) DeleteDamagedFile(path);
         handler->Error("load ab fail:" + abName);
     }
+}
+
+bool ResManager::PackageServes(const std::string& abName) {
+    const ABInfo* listed = abInfoDict ? abInfoDict->Find(abName) : nullptr;
+    if (!listed) return true;  // no entry names a version
+    if (!packagedABInfoDict) packagedABInfoDict = PackagedBundles::ReadList();
+    return PackagedBundles::MayServe(packagedABInfoDict->Find(abName), *listed);
+}
+
+void ResManager::BundleBytesFailed(const std::string& abName, const engine::Bundle& bundle) {
+    // A packaged file stays whatever it holds: only a stored copy can be fetched again.
+    const auto* loaded = loadedABDict.Find(abName);
+    const auto stored = storedABPaths.find(abName);
+    if (!loaded || loaded->get() != &bundle || stored == storedABPaths.end()) return;
+    // The open bundle keeps reading the file it holds.
+    DeleteDamagedFile(stored->second);
+    storedABPaths.erase(stored);
+}
+
+void ResManager::DeleteDamagedFile(const std::string& path) {
+    // Reading it again cannot help; without the file the next start's check fetches
+    // the bundle again.
+    std::error_code ec;
+    if (std::filesystem::remove(path, ec))
+        engine::Log::Warning("ResManager: deleted the damaged bundle file " + path);
+    else if (ec)
+        engine::Log::Error("ResManager: cannot delete the damaged bundle file " + path + ": " + ec.message());
 }
 
 void ResManager::UnloadAssetBundle(const std::string& abName, bool releaseAssets) {
@@ -199,6 +227,7 @@ void ResManager::UnloadAssetBundle(const std::string& abName, bool releaseAssets
     const std::shared_ptr<engine::Bundle> bundle = *loaded;
     if (bundle) bundle->Unload(releaseAssets);
     loadedABDict.Remove(abName);
+    storedABPaths.erase(abName);
     if (const auto* s = abStreamDict.Find(abName)) {
         (*s)->Close();
         abStreamDict.Remove(abName);

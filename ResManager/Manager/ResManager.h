@@ -135,6 +135,13 @@ private:
     engine::Task LoadABInternalAsync(std::string abName, std::shared_ptr<BundleHandler> handler);
     void UnloadAssetBundle(const std::string& abName, bool releaseAssets);
     void UnloadAssetBundle(const std::shared_ptr<engine::Bundle>& bundle, bool releaseAssets);
+    // Whether the packaged file may be opened for the name: not when the package
+    // lists it as another version than the manager's list does.
+    bool PackageServes(const std::string& abName);
+    // A load of the loaded bundle failed because of its bytes: when it was opened from
+    // its stored copy, that copy is deleted, so the next start fetches it again.
+    void BundleBytesFailed(const std::string& abName, const engine::Bundle& bundle);
+    static void DeleteDamagedFile(const std::string& path);
 
     std::optional<std::string> FindABForAsset(const std::string& path);
     // The non-template part of LoadAssetAsync.
@@ -171,6 +178,10 @@ private:
     // Code-package bundles of the bootstrap that failed to open (exact names): their
     // packages are skipped instead of waited for.
     std::vector<std::string> failedHotABs;
+    // The stored file of each loaded bundle that was opened from the persistent folder.
+    std::unordered_map<std::string, std::string, StringCompareIgnoreCase, StringCompareIgnoreCase> storedABPaths;
+    // The package's own list, read when a packaged file is first asked for.
+    std::shared_ptr<ABInfoDict> packagedABInfoDict;
 
     // Expires with the manager, so late engine callbacks leave it alone.
     std::shared_ptr<char> life_ = std::make_shared<char>(0);

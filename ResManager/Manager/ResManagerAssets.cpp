@@ -69,7 +69,8 @@ void ResManager::StartAssetLoad(const std::string& url, const std::shared_ptr<IA
             if (it != asyncLoadAssetDict.end() && it->second == handle) asyncLoadAssetDict.erase(it);
         }
     };
-    LoadAssetBundleAsync(*abName, [life, url, kind, handle, finish, this](std::shared_ptr<engine::Bundle> bundle) {
+    LoadAssetBundleAsync(*abName, [life, url, kind, handle, finish, this, abName = *abName](
+                                      std::shared_ptr<engine::Bundle> bundle) {
         if (!bundle) {
             handle->Error("load asset fail:" + url);
             if (!life.expired()) {
@@ -79,7 +80,14 @@ void ResManager::StartAssetLoad(const std::string& url, const std::shared_ptr<IA
             return;
         }
         auto op = bundle->LoadAsync(url, kind);
-        op->OnCompleted([finish](engine::AssetLoadOperation& done) { finish(done.Result()); });
+        const std::weak_ptr<engine::Bundle> from = bundle;
+        op->OnCompleted([finish, life, from, url, kind, abName, this](engine::AssetLoadOperation& done) {
+            // An entry the table lists that cannot be read is damage of the file.
+            const auto bundle = from.lock();
+            if (!done.Result() && bundle && bundle->IsLoaded() && bundle->Contains(url, kind) && !life.expired())
+                BundleBytesFailed(abName, *bundle);
+            finish(done.Result());
+        });
     });
 }
 
@@ -119,13 +127,20 @@ std::shared_ptr<ResManager::SceneHandler> ResManager::LoadSceneAsync(const std::
     });
     pendingScenes.emplace_back(sceneName, handle);
     const std::weak_ptr<char> life = life_;
-    LoadAssetBundleAsync(*abName, [handle, sceneName, life](std::shared_ptr<engine::Bundle>) {
+    LoadAssetBundleAsync(*abName, [handle, sceneName, life, this, abName = *abName](
+                                      std::shared_ptr<engine::Bundle> bundle) {
         // A manager that went has failed the handle already.
         if (life.expired()) return;
         auto op = engine::SceneCatalog::Instance().LoadSceneAsync(sceneName);
         std::weak_ptr<engine::SceneLoadOperation> weak = op;
-        op->OnCompleted([handle, weak, sceneName](engine::SceneLoadOperation& done) {
+        const std::weak_ptr<engine::Bundle> from = bundle;
+        op->OnCompleted([handle, weak, sceneName, life, from, abName, this](engine::SceneLoadOperation& done) {
             if (!done.Succeeded()) {
+                // The scene's bundle opened without registering the scene: its table is damaged.
+                const auto bundle = from.lock();
+                if (bundle && bundle->IsLoaded() && !engine::SceneCatalog::Instance().HasScene(sceneName) &&
+                    !life.expired())
+                    BundleBytesFailed(abName, *bundle);
                 handle->Error("load scene fail:" + sceneName);
                 return;
             }

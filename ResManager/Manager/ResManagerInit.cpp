@@ -108,7 +108,11 @@ engine::Task ResManager::Init(int32_t version, std::shared_ptr<ABInfoDict> abInf
     // without dependencies.
     if (run->abEntry) {
         auto manifest = run->abEntry->Load<engine::BundleManifest>(engine::BundleManifest::AssetName);
-        if (!manifest) engine::Log::Error("cannot find manifest in " + entryName);
+        if (!manifest) {
+            engine::Log::Error("cannot find manifest in " + entryName);
+            if (run->abEntry->Contains(engine::BundleManifest::AssetName, engine::BundleEntryKind::Manifest))
+                manager.BundleBytesFailed(entryName, *run->abEntry);
+        }
         manager.abManifest = std::move(manifest);
         // The manifest object outlives its bundle.
         manager.UnloadAssetBundle(entryName, false);
@@ -208,6 +212,9 @@ engine::Task ResManager::LoadHotAssembly(std::function<void()> onFinish) {
             auto asset = name.empty() ? nullptr : bundle->Load<engine::TextAsset>(name);
             if (!asset) {
                 engine::Log::Error("Cannot find assembly:" + name + " in " + *abName);
+                // Listed in the table but unreadable: the file is damaged.
+                if (!name.empty() && bundle->Contains(name, engine::BundleEntryKind::Text))
+                    BundleBytesFailed(*abName, *bundle);
                 continue;
             }
             Log("Assembly.Load:" + name);
@@ -227,8 +234,10 @@ engine::Task ResManager::LoadHotAssembly(std::function<void()> onFinish) {
                         break;
                 }
             } catch (const std::exception& e) {
-                // One broken package must not stop the others or the start-up.
+                // One broken package must not stop the others or the start-up; the
+                // bundle's copy is not to be used again.
                 engine::Log::Error("Assembly.Load fail:" + name + " " + e.what());
+                BundleBytesFailed(*abName, *bundle);
             }
         }
         UnloadAssetBundle(*abName, true);

@@ -97,4 +97,46 @@ TEST_F(StoredStateRunTest, ACutEntrySceneBundleAndADeletedCodeBundleAreFetchedBy
     ExpectStoredAsServed();
 }
 
+// Bytes changed in place, the file still opening: the entry scene's bundle with one
+// letter of its scene's name changed, the code bundle with the last byte of its code
+// package changed. The start that meets the damage deletes the file; the next one
+// fetches it and plays the game.
+TEST_F(StoredStateRunTest, AStoredBundleChangedInPlaceIsDeletedAndFetchedByTheNextStart) {
+    const auto args = Command(Paced({"--demo"}));
+    ASSERT_EQ(e2e::PlayerProcess::Run(args).exitCode, 0);
+    struct Case {
+        const char* bundle;
+        std::string from;
+        std::string to;
+    };
+    for (const auto& c : {Case{"entryscene", "EntryScene", "EntryScenf"}, Case{"hotupdateassembly0", "", ""}}) {
+        SCOPED_TRACE(c.bundle);
+        const fs::path file = Res() / c.bundle;
+        std::string bytes = Read(file);
+        if (c.from.empty()) {
+            bytes.back() = static_cast<char>(bytes.back() ^ 0x20);
+        } else {
+            const auto at = bytes.find(c.from);
+            ASSERT_NE(at, std::string::npos);
+            bytes.replace(at, c.to.size(), c.to);
+        }
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+        // Without its code the game never quits: a short run shows it.
+        const auto damaged = e2e::PlayerProcess::Run(Command({"--demo", "--fps", "200", "--frames", "400"}));
+        EXPECT_EQ(damaged.output.find("GameMain: logged in, quitting"), std::string::npos) << damaged.output;
+        EXPECT_NE(damaged.output.find("ResManager: deleted the damaged bundle file " + file.string()), std::string::npos)
+            << damaged.output;
+        EXPECT_FALSE(fs::exists(file));
+
+        const auto again = e2e::PlayerProcess::Run(args);
+        ASSERT_EQ(again.exitCode, 0) << again.output;
+        EXPECT_NE(again.output.find(std::string("GET /demo-cdn/Online/Android/3/") + c.bundle + " 200"),
+                  std::string::npos)
+            << again.output;
+        EXPECT_NE(again.output.find("GameMain: logged in, quitting"), std::string::npos) << again.output;
+        ExpectStoredAsServed();
+    }
+}
+
 }  // namespace

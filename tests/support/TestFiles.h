@@ -4,6 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <stdlib.h>
 
@@ -15,6 +16,17 @@ public:
     static std::string Read(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // Overwrites the first place where the file holds `from` with `to` (as long), as a
+    // changed byte on the device would; false when the file does not hold it.
+    static bool Overwrite(const std::filesystem::path& path, std::string_view from, std::string_view to) {
+        std::string bytes = Read(path);
+        const auto at = bytes.find(from);
+        if (at == std::string::npos || from.size() != to.size()) return false;
+        bytes.replace(at, to.size(), to);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        return true;
     }
 
     // A new, empty folder under the temporary folder, named prefix-XXXXXX.

@@ -65,15 +65,15 @@ protected:
         WriteSettings(s);
     }
 
-    void WriteManifestBundle(const engine::BundleManifest::Entries& entries) {
+    void WriteManifestBundle(const engine::BundleManifest::Entries& entries, Where where = Where::Package) {
         engine::BundleWriter w(ResConfig::ABEntryName());
         w.SetManifest(entries);
-        WriteBundle(ResConfig::ABEntryName(), w);
+        WriteBundle(ResConfig::ABEntryName(), w, where);
     }
-    void WriteAssetBundle(const std::string& name, const Assets& assets) {
+    void WriteAssetBundle(const std::string& name, const Assets& assets, Where where = Where::Package) {
         engine::BundleWriter w(name);
         for (const auto& [asset, bytes] : assets) w.AddTextAsset(asset, bytes);
-        WriteBundle(name, w);
+        WriteBundle(name, w, where);
     }
     // The package in the stored form of the type (any other value: plain).
     static Bytes Stored(const std::string& name, int codeEnType) {
@@ -224,6 +224,50 @@ TEST_F(ResManagerInitTest, NamesTheBundleLacksAndPackagesThatFailAreSkipped) {
     EXPECT_TRUE(log->HasFragment(LogLevel::Error, "Assembly.Load fail:Broken"));
     EXPECT_FALSE(log->Has(LogLevel::Info, "Assembly.Load:Missing"));
     EXPECT_TRUE(log->Has(LogLevel::Info, "Assembly.Load:Broken"));
+}
+
+// A stored code bundle whose package cannot be decoded or loaded, or a stored manifest
+// bundle whose manifest cannot be read, is deleted, so that the next start fetches it;
+// a packaged file stays, and a name the bundle does not hold deletes nothing.
+TEST_F(ResManagerInitTest, AStoredBundleWhosePackageOrManifestFailsIsDeleted) {
+    struct Case {
+        std::string what;
+        std::string bundle;
+        std::string order;
+        Where where;
+        bool deleted;
+    };
+    const std::string code = "hotupdateassembly0";
+    const std::string manifest = ResConfig::ABEntryName();
+    const std::vector<Case> cases{
+        {"a package that cannot be loaded", code, "Broken", Where::Persistent, true},
+        {"a package that cannot be decoded", code, "Scrambled", Where::Persistent, true},
+        {"the same in the package", code, "Broken", Where::Package, false},
+        {"a name the bundle does not hold", code, "Missing", Where::Persistent, false},
+        {"a manifest that cannot be read", manifest, "", Where::Persistent, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(root / "persistent" / "res");
+        std::filesystem::remove_all(root / "package" / "res");
+        Settings({c.order}, c.order == "Scrambled" ? 2 : 0);
+        // Stored in the form of the other type: its tag is not there to take off.
+        WriteAssetBundle(code, {{"Broken", BytesOf("not a library")}, {"Scrambled", Stored(PackageA, 1)}},
+                         c.bundle == code ? c.where : Where::Package);
+        WriteManifestBundle({{"DamagedEntry", {code}}}, c.bundle == manifest ? c.where : Where::Package);
+        const auto path = PathOf(c.bundle, c.where);
+        // The manifest's dependency count runs past its end.
+        if (c.bundle == manifest) {
+            ASSERT_TRUE(testsupport::TestFiles::Overwrite(path, std::string("DamagedEntry\x01\0\0\0", 16),
+                                                          "DamagedEntry\xff\xff\xff\xff"));
+        }
+        log->Clear();
+        ASSERT_TRUE(RunInit(List({manifest, code})));
+
+        EXPECT_TRUE(Access::Inited(M()));
+        EXPECT_EQ(std::filesystem::exists(path), !c.deleted);
+        EXPECT_EQ(log->Has(LogLevel::Warning, "ResManager: deleted the damaged bundle file " + path.string()), c.deleted);
+    }
 }
 
 TEST_F(ResManagerInitTest, EmptyLoadOrderOpensNoCodeBundleAndStillWritesEveryTiming) {

@@ -1,12 +1,15 @@
 // What the launcher keeps on disk: staged writes, the list and version files, and
 // stored bundles it must not trust.
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/bundle/TextAsset.h"
 #include "engine/io/StagingFolder.h"
 #include "tests/resmodule/Launcher/HotUpdateFlowFixture.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -180,22 +183,77 @@ TEST_F(StoredStateTest, ADamagedEntrySceneBundleIsDeletedAndFetchedAtTheNextStar
     for (auto& bundle : description["bundles"])
         if (bundle["name"] == "entryscene") bundle["packaged"] = false;
     Pack(description);
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> damage;
+    };
+    const std::vector<Case> cases{
+        {"the same size, but not a bundle any more",
+         [](const fs::path& file) {
+             const auto size = fs::file_size(file);
+             std::ofstream(file, std::ios::binary) << std::string(size, 'x');
+         }},
+        // It still opens, with its scene under another name.
+        {"one letter of the scene's name changed",
+         [](const fs::path& file) { ASSERT_TRUE(testsupport::TestFiles::Overwrite(file, "EntryScene", "EntryScenf")); }},
+    };
     StartLauncher();
     ASSERT_TRUE(RunIntoTheGame());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.damage(Persistent("entryscene"));
+        StartAgain();
+        ASSERT_TRUE(Run([&] { return log.HasFragment(engine::LogLevel::Error, "the entry scene EntryScene"); }));
+        EXPECT_TRUE(log.Has(engine::LogLevel::Error,
+                            "HotUpdate: the entry scene EntryScene could not be loaded: load scene fail:EntryScene"));
+        EXPECT_FALSE(fs::exists(Persistent("entryscene")));
 
-    // The same size, but not a bundle any more.
-    const auto size = fs::file_size(Persistent("entryscene"));
-    std::ofstream(Persistent("entryscene"), std::ios::binary) << std::string(size, 'x');
+        StartAgain();
+        ASSERT_TRUE(RunIntoTheGame());
+        EXPECT_EQ(Requests(Tree("57/entryscene")), 1);
+        EXPECT_EQ(ReadFile(Persistent("entryscene")), ReadFile(OnServer("Online/Android/57/entryscene")));
+    }
+}
+
+// A downloaded bundle replaces the packaged one of its name. Once its stored copy is
+// found damaged and deleted, the packaged file, of the same size, is not taken for it:
+// not by the loader, not by the next start, which fetches the download again.
+TEST_F(StoredStateTest, ADamagedDownloadIsFetchedAgainNotReplacedByThePackagedCopy) {
+    Pack(Description());
+    StartLauncher();
+    ASSERT_TRUE(RunToEnd());
+    // Version 58 changes the login view's text, keeping its length.
+    auto description = Description();
+    description["resVersion"] = 58;
+    WriteSource("ui/login.txt", "LOGIN VIEW");
+    packer::PackOutputs outputs;
+    outputs.server = root / "www" / "game";
+    packer::Packer::Run(packer::DescriptionReader::Parse(description.dump()), root / "src", outputs);
+    const std::string served = "Online/Android/58/ui/main";
+    ASSERT_EQ(fs::file_size(OnServer(served)), fs::file_size(Packaged("ui/main")));
     StartAgain();
-    ASSERT_TRUE(Run([&] { return log.HasFragment(engine::LogLevel::Error, "the entry scene EntryScene"); }));
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error,
-                        "HotUpdate: the entry scene EntryScene could not be loaded: load scene fail:EntryScene"));
-    EXPECT_FALSE(fs::exists(Persistent("entryscene")));
+    ASSERT_TRUE(RunToEnd());
+    ASSERT_EQ(ReadFile(Persistent("ui/main")), ReadFile(OnServer(served)));
+
+    const auto loginText = [&] {
+        std::string text = "<not loaded>";
+        auto handle = ResModule::ResManager::Inst().LoadAssetAsync<engine::TextAsset>(
+            "Assets/Res/UI/login.txt", [&](std::shared_ptr<engine::TextAsset> t) { text = t ? t->Text() : "<none>"; });
+        Run([&] { return !handle || !handle->StillRunning(); });
+        return text;
+    };
+    const auto size = fs::file_size(Persistent("ui/main"));
+    std::ofstream(Persistent("ui/main"), std::ios::binary) << std::string(size, 'x');
+    EXPECT_EQ(loginText(), "<none>");
+    EXPECT_FALSE(fs::exists(Persistent("ui/main")));
+    EXPECT_EQ(loginText(), "<none>");
 
     StartAgain();
-    ASSERT_TRUE(RunIntoTheGame());
-    EXPECT_EQ(Requests(Tree("57/entryscene")), 1);
-    EXPECT_EQ(ReadFile(Persistent("entryscene")), ReadFile(OnServer("Online/Android/57/entryscene")));
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning,
+                        "HotUpdate: 1 stored bundles are missing or of another size than listed; they are fetched again"));
+    EXPECT_EQ(Requests(Path(served)), 1);
+    EXPECT_EQ(loginText(), "LOGIN VIEW");
 }
 
 engine::Task Throwing() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ResManager/Bundles/ABInfoDict.h"
+#include "ResManager/Bundles/ABInfoJson.h"
 #include "ResManager/Config/ResConfig.h"
 #include "ResManager/Formats/MixForm.h"
 #include "ResManager/Manager/ResManager.h"
@@ -139,6 +140,16 @@ protected:
         info.md5 = "0";
         info.SetAssets(assets);
         return info;
+    }
+
+    // The package's own list, "abinfo.json" beside its bundles.
+    void WritePackagedList(const ResModule::ABInfoDict& list) {
+        const auto path = root / "package" / "res" / ResModule::ResConfig::ABInfoFile;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << ResModule::ABInfoJson::Write(list);
+    }
+    std::filesystem::path PathOf(const std::string& name, Where where) const {
+        return root / (where == Where::Package ? "package" : "persistent") / "res" / name;
     }
 
     // Installs the list and manifest as the bootstrap would, and the ready flag.
