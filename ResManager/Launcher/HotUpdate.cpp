@@ -33,11 +33,11 @@ HotUpdate::HotUpdate(const LauncherSceneRefs& refs) : HotUpdate() {
 HotUpdate::~HotUpdate() = default;
 
 void HotUpdate::OnCreate() {
-    if (progress) SetShown(&progress->Object(), false);
+    SetShown(progress, false);
 }
 
 void HotUpdate::OnStart() {
-    if (slider) slider->SetAnchoredPosition({0, 50});
+    if (auto* s = slider.Get()) s->SetAnchoredPosition({0, 50});
     SetShown(ani, true);
     PreInitSDK();
 }
@@ -65,7 +65,7 @@ std::string HotUpdate::StateLabel(State state) const {
 void HotUpdate::CurState(State value) {
     if (value == _state) return;
     _state = value;
-    if (stateLabel) stateLabel->SetValue(StateLabel(value));
+    if (auto* label = stateLabel.Get()) label->SetValue(StateLabel(value));
 }
 
 void HotUpdate::OnHotUpdateCompleted() {
@@ -96,10 +96,10 @@ void HotUpdate::OpenAlert(const std::string& content) {
     SetShown(alertRoot, true);
     const auto config = ResConfig::GetInstance();
     auto text = [&](const HotUpdateLanConfig& c) { return config->GetTextByCurLan(c).value_or(""); };
-    if (alertTitle) alertTitle->SetValue(text(config->alert_title));
-    if (alertContent) alertContent->SetValue(content);
-    if (alertCancel) alertCancel->SetValue(text(config->alert_cancel));
-    if (alertConfirm) alertConfirm->SetValue(text(config->alert_confirm));
+    if (auto* label = alertTitle.Get()) label->SetValue(text(config->alert_title));
+    if (auto* label = alertContent.Get()) label->SetValue(content);
+    if (auto* label = alertCancel.Get()) label->SetValue(text(config->alert_cancel));
+    if (auto* label = alertConfirm.Get()) label->SetValue(text(config->alert_confirm));
 }
 
 void HotUpdate::OnClickAlertCancel() { engine::Device::Instance().Quit(); }

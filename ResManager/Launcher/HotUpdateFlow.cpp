@@ -69,12 +69,12 @@ void HotUpdate::CompletePreInitSDK() {
     SetShown(bg, true);
     engine::CrashReporter::SetDebugMode(false);
     engine::CrashReporter::Init(settings_.crashReporterAppId);
-    if (progress) {
-        progress->SetValue(0);
-        SetShown(&progress->Object(), true);
+    if (auto* bar = progress.Get()) {
+        bar->SetValue(0);
+        SetShown(progress, true);
     }
-    if (progressLabel) progressLabel->SetValue("");
-    if (versionLabel) versionLabel->SetValue(ResConfig::GetInstance()->version.value_or(""));
+    if (auto* label = progressLabel.Get()) label->SetValue("");
+    if (auto* label = versionLabel.Get()) label->SetValue(ResConfig::GetInstance()->version.value_or(""));
     ResManager::loginWatch.Start();
     StartupRecords::ResetProgress();
     StartupRecords::AddProgressFlag(StartupRecords::PreInitDone);
@@ -142,7 +142,7 @@ engine::Task HotUpdate::hotUpdate() {
     co_await std::move(localState);
 
     ResManager::Log("needHotupdate :True");
-    if (progress) SetShown(&progress->Object(), true);
+    SetShown(progress, true);
     engine::Task remoteVersion = Server::GetResVersion(false);
     co_await std::move(remoteVersion);
 
@@ -152,12 +152,12 @@ engine::Task HotUpdate::hotUpdate() {
     if (versionsDiffer || !untrusted_.empty()) {
         engine::Task sync = SyncBundles();
         co_await std::move(sync);
-        if (progress) SetShown(&progress->Object(), false);
+        SetShown(progress, false);
         // Without the new version the next start synchronises again.
         if (versionsDiffer && !downloadsLeft_)
             LocalBundleFiles::WriteVersion(LocalBundleFiles::VersionPath(), Server::ResVersion);
-        if (versionsDiffer && versionLabel)
-            versionLabel->SetValue(versionLabel->Value() + "." + std::to_string(Server::ResVersion % 10000));
+        if (auto* label = versionLabel.Get(); versionsDiffer && label)
+            label->SetValue(label->Value() + "." + std::to_string(Server::ResVersion % 10000));
     }
 
     CurState(State::Complete);

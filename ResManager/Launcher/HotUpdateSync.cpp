@@ -259,11 +259,11 @@ void HotUpdate::ShowDownloadProgress() {
         if (info) x += request->DownloadProgress() * static_cast<float>(CountedSize(*info));
     }
     const float total = static_cast<float>(totalSize);
-    if (progress) progress->SetValue(x / total);
+    if (auto* bar = progress.Get()) bar->SetValue(x / total);
     if (shownProgress_ == std::pair(x, total)) return;
     shownProgress_ = std::pair(x, total);
-    if (progressLabel)
-        progressLabel->SetValue(LauncherFormat::MegaBytes(x) + "/" + LauncherFormat::MegaBytes(total));
+    if (auto* label = progressLabel.Get())
+        label->SetValue(LauncherFormat::MegaBytes(x) + "/" + LauncherFormat::MegaBytes(total));
 }
 
 void HotUpdate::WriteBundleList() {

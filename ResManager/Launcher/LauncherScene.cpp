@@ -20,7 +20,8 @@ engine::Text& Label(const char* name, engine::SceneObject& parent) {
 }
 
 // A button with its caption on a child "Label".
-engine::Button& ButtonWithCaption(const char* name, engine::SceneObject& parent, engine::Text*& caption) {
+engine::Button& ButtonWithCaption(const char* name, engine::SceneObject& parent,
+                                  engine::WeakComponent<engine::Text>& caption) {
     auto& object = engine::SceneObject::Create(name, &parent);
     caption = &Label("Label", object);
     return object.AddComponent<engine::Button>();
@@ -31,9 +32,9 @@ engine::Button& ButtonWithCaption(const char* name, engine::SceneObject& parent,
 HotUpdate& LauncherScene::Build() {
     LauncherSceneRefs refs;
     auto& canvas = engine::SceneObject::Create("Canvas");
-    refs.bg = &engine::SceneObject::Create("Bg", &canvas);
-    refs.ani = &engine::SceneObject::Create("Ani", &canvas);
-    refs.tipAnim = &engine::SceneObject::Create("TipAnim", &canvas);
+    refs.bg = engine::SceneObject::Create("Bg", &canvas).WeakRef();
+    refs.ani = engine::SceneObject::Create("Ani", &canvas).WeakRef();
+    refs.tipAnim = engine::SceneObject::Create("TipAnim", &canvas).WeakRef();
 
     auto& progress = engine::SceneObject::Create("Progress", &canvas);
     refs.progress = &progress.AddComponent<engine::Slider>();
@@ -45,7 +46,7 @@ HotUpdate& LauncherScene::Build() {
     // Hidden until an alert opens, so that its buttons cannot be tapped before then.
     auto& alert = engine::SceneObject::Create("Alert", &canvas);
     alert.SetActive(false);
-    refs.alertRoot = &alert;
+    refs.alertRoot = alert.WeakRef();
     refs.alertTitle = &Label("Title", alert);
     refs.alertContent = &Label("Content", alert);
     auto& cancel = ButtonWithCaption("Cancel", alert, refs.alertCancel);

@@ -1,11 +1,9 @@
 #include "ResManager/Launcher/LauncherSceneRefs.h"
 
-#include "engine/core/SceneObject.h"
-
 namespace ResModule {
 
-void LauncherSceneRefs::SetShown(engine::SceneObject* object, bool shown) {
-    if (object) object->SetActive(shown);
+void LauncherSceneRefs::SetShown(const std::weak_ptr<engine::SceneObject>& object, bool shown) {
+    if (engine::IsAlive(object)) object.lock()->SetActive(shown);
 }
 
 }  // namespace ResModule

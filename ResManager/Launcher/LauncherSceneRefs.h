@@ -1,7 +1,10 @@
 #pragma once
+#include <memory>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/WeakComponent.h"
 
 namespace engine {
-class SceneObject;
 class Slider;
 class Text;
 class UiRect;
@@ -10,24 +13,31 @@ class UiRect;
 namespace ResModule {
 
 // The launcher scene's objects that its behaviour works with; handed to the
-// behaviour when it is made, so that its creation hook finds them.
+// behaviour when it is made, so that its creation hook finds them. They live under
+// a root of their own, which game code may destroy first: each is held weakly, and
+// an update of one that is gone does nothing.
 struct LauncherSceneRefs {
-    engine::Slider* progress = nullptr;
-    engine::Text* progressLabel = nullptr;
-    engine::Text* stateLabel = nullptr;
-    engine::Text* versionLabel = nullptr;
-    engine::SceneObject* alertRoot = nullptr;
-    engine::Text* alertTitle = nullptr;
-    engine::Text* alertContent = nullptr;
-    engine::Text* alertCancel = nullptr;
-    engine::Text* alertConfirm = nullptr;
-    engine::SceneObject* bg = nullptr;
-    engine::SceneObject* tipAnim = nullptr;
-    engine::UiRect* slider = nullptr;
-    engine::SceneObject* ani = nullptr;
+    engine::WeakComponent<engine::Slider> progress;
+    engine::WeakComponent<engine::Text> progressLabel;
+    engine::WeakComponent<engine::Text> stateLabel;
+    engine::WeakComponent<engine::Text> versionLabel;
+    std::weak_ptr<engine::SceneObject> alertRoot;
+    engine::WeakComponent<engine::Text> alertTitle;
+    engine::WeakComponent<engine::Text> alertContent;
+    engine::WeakComponent<engine::Text> alertCancel;
+    engine::WeakComponent<engine::Text> alertConfirm;
+    std::weak_ptr<engine::SceneObject> bg;
+    std::weak_ptr<engine::SceneObject> tipAnim;
+    engine::WeakComponent<engine::UiRect> slider;
+    std::weak_ptr<engine::SceneObject> ani;
 
-    // Shows or hides one of them; nothing when the scene lacks it.
-    static void SetShown(engine::SceneObject* object, bool shown);
+    // Shows or hides one of them, or the object of a component; nothing when it is
+    // missing or gone.
+    static void SetShown(const std::weak_ptr<engine::SceneObject>& object, bool shown);
+    template <class T>
+    static void SetShown(const engine::WeakComponent<T>& component, bool shown) {
+        if (T* c = component.Get()) c->Object().SetActive(shown);
+    }
 };
 
 }  // namespace ResModule

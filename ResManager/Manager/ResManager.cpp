@@ -60,17 +60,12 @@ void ResManager::OnDestroy() {
     abStreamAsyncDict.ForEach([](std::string_view , const std::shared_ptr<engine::Stream>& s) { s->Close(); });
     life_.reset();
     if (inst == this) inst = nullptr;
-    // The loads stop with the manager's tasks: their handles fail now, so that nothing
-    // waits on them for good. The maps are taken first, as the callbacks run game code.
-    const auto scenes = std::move(pendingScenes);
-    const PendingMap assets = std::move(asyncLoadAssetDict);
+    // The bundle loads stop with the manager's tasks: their handles fail now, so that
+    // nothing waits on them for good, and the asset and scene loads that wait for
+    // them fail through their callbacks. Loads handed to the engine end by
+    // themselves. The map is taken first, as the callbacks run game code.
     const PendingMap bundles = std::move(asyncLoadABDict);
-    pendingScenes.clear();
-    asyncLoadAssetDict.clear();
     asyncLoadABDict.clear();
-    for (const auto& [name, weak] : scenes)
-        if (const auto handle = weak.lock()) handle->Error("load scene fail:" + name);
-    for (const auto& [url, handle] : assets) handle->Error("load asset fail:" + url);
     for (const auto& [name, handle] : bundles) handle->Error("load ab fail:" + name);
 }
 

@@ -171,8 +171,6 @@ private:
     OrderedNameMap<int32_t, StringCompareIgnoreCase, StringCompareIgnoreCase> exAssetRefDict;
     PendingMap asyncLoadABDict;     // exact names
     PendingMap asyncLoadAssetDict;  // exact paths
-    // Scene loads under way, by scene name, so that they fail when the manager goes.
-    std::vector<std::pair<std::string, std::weak_ptr<SceneHandler>>> pendingScenes;
     std::unordered_map<std::string, bool> neededDict;  // exact names
     std::vector<std::string> temp;
     // Code-package bundles of the bootstrap that failed to open (exact names): their

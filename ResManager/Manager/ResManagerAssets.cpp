@@ -121,16 +121,14 @@ std::shared_ptr<ResManager::SceneHandler> ResManager::LoadSceneAsync(const std::
     }
     const auto abName = FindABByPrefix(engine::Culture::Current().ToLower(sceneName));
     if (!abName) throw std::invalid_argument("no bundle for the scene " + sceneName);
-    std::erase_if(pendingScenes, [](const auto& entry) {
-        const auto pending = entry.second.lock();
-        return !pending || !pending->StillRunning();
-    });
-    pendingScenes.emplace_back(sceneName, handle);
     const std::weak_ptr<char> life = life_;
     LoadAssetBundleAsync(*abName, [handle, sceneName, life, this, abName = *abName](
                                       std::shared_ptr<engine::Bundle> bundle) {
-        // A manager that went has failed the handle already.
-        if (life.expired()) return;
+        // The manager went while the bundle loaded: the scene is not loaded.
+        if (life.expired()) {
+            handle->Error("load scene fail:" + sceneName);
+            return;
+        }
         auto op = engine::SceneCatalog::Instance().LoadSceneAsync(sceneName);
         std::weak_ptr<engine::SceneLoadOperation> weak = op;
         const std::weak_ptr<engine::Bundle> from = bundle;

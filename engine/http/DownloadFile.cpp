@@ -1,13 +1,13 @@
 #include "engine/http/DownloadFile.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include <unistd.h>
 
 #include "engine/io/StagingFolder.h"
+#include "engine/io/SystemErrorText.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ DownloadFile::DownloadFile(std::string path) : path_(std::move(path)) {}
 DownloadFile::~DownloadFile() { Discard(); }
 
 bool DownloadFile::Fail(const std::string& what) {
-    error_ = what + ": " + std::strerror(errno);
+    error_ = what + ": " + SystemErrorText(errno);
     return false;
 }
 

@@ -1,16 +1,18 @@
 #include "engine/io/FileStream.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "engine/io/IOException.h"
+#include "engine/io/SystemErrorText.h"
 
 namespace engine {
 
 FileStream::FileStream(const std::string& path, size_t bufferSize)
     : path_(path), buffer_(std::max<size_t>(bufferSize, 1)) {
     file_.reset(std::fopen(path.c_str(), "rb"));
-    if (!file_) throw IOException("Could not open file \"" + path + "\": " + std::strerror(errno));
+    if (!file_) throw IOException("Could not open file \"" + path + "\": " + SystemErrorText(errno));
     if (std::fseek(file_.get(), 0, SEEK_END) != 0) throw IOException("Could not seek in \"" + path + "\"");
     length_ = std::ftell(file_.get());
     std::fseek(file_.get(), 0, SEEK_SET);

@@ -3,13 +3,13 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/io/SystemErrorText.h"
 #include "engine/platform/Device.h"
 
 namespace engine {
@@ -55,12 +55,12 @@ FileHandle StagingFolder::Create(const std::string& target, std::string& stagedP
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;
-            error = "cannot create " + path + ": " + std::strerror(errno);
+            error = "cannot create " + path + ": " + SystemErrorText(errno);
             return nullptr;
         }
         FileHandle file(::fdopen(fd, "wb"));
         if (!file) {
-            error = "cannot open " + path + ": " + std::strerror(errno);
+            error = "cannot open " + path + ": " + SystemErrorText(errno);
             ::close(fd);
             fs::remove(path, ec);
             return nullptr;
@@ -94,7 +94,7 @@ bool StagingFolder::PutInPlace(FileHandle file, const std::string& stagedPath, c
     }
     std::error_code ec;
     if (!ok) {
-        error = "cannot write " + stagedPath + ": " + std::strerror(cause);
+        error = "cannot write " + stagedPath + ": " + SystemErrorText(cause);
         fs::remove(stagedPath, ec);
         return false;
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -124,38 +126,44 @@ TEST_F(TaskTest, WaitsOnAnOperationThatSaysWhetherItKeepsWaiting) {
     EXPECT_EQ(log, (std::vector<int>{1, 2}));
 }
 
-// Counts its live copies.
-struct CountedCopies {
-    explicit CountedCopies(int& live) : live(&live) { ++live; }
-    CountedCopies(const CountedCopies& other) : live(other.live) { ++*live; }
-    ~CountedCopies() { --*live; }
+// Owns heap memory and counts its live instances, so that a double destruction
+// shows in the count and, under the address sanitizer, as a double free.
+struct Owned {
+    explicit Owned(int& live) : live(&live), text(std::make_shared<std::string>(64, 'x')) { ++live; }
+    Owned(const Owned& other) : live(other.live), text(other.text) { ++*live; }
+    ~Owned() { --*live; }
     int* live;
+    std::shared_ptr<std::string> text;
 };
 
-// A wait on a condition, made from it as Until is.
-template <class F>
-struct Poll {
-    F running;
-    bool StillRunning() const { return running(); }
-};
-template <class F>
-std::shared_ptr<Poll<F>> PollOn(F running) {
-    return std::make_shared<Poll<F>>(Poll<F>{std::move(running)});
+Task HoldsItsArguments(Owned byValue, std::string text, std::vector<std::string>& log, bool fail) {
+    Owned local(*byValue.live);
+    co_await NextFrame();
+    log.push_back(text + std::to_string(byValue.text->size() + local.text->size()));
+    if (fail) throw std::runtime_error(text);
 }
 
-Task AwaitLambdaTemporary(int& live) {
-    co_await PollOn([counted = CountedCopies(live)] { return false; });
+Task AwaitsNestedTemporaries(int& live, std::vector<std::string>& log) {
+    co_await HoldsItsArguments(Owned(live), std::string(40, 'a').substr(0, 1), log, false);
+    try {
+        co_await HoldsItsArguments(Owned(live), "b", log, true);
+    } catch (const std::runtime_error& e) {
+        log.push_back(std::string("caught ") + e.what());
+    }
 }
 
-// The fault that Until's static_assert keeps out.
-TEST_F(TaskTest, GxxTwelveDestroysALambdaTemporaryOfAWaitTwice) {
+// A nested task awaited as a temporary, with owning temporaries among its
+// arguments: each is destroyed once, after the nested task has ended.
+TEST_F(TaskTest, NestedTaskAwaitedAsATemporaryReleasesWhatItOwnsOnce) {
     int live = 0;
-    host.StartTask(AwaitLambdaTemporary(live));
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-    EXPECT_EQ(live, -1);
-#else
+    std::vector<std::string> log;
+    auto runner = host.StartTask(AwaitsNestedTemporaries(live, log));
+    EXPECT_GT(live, 0);
+    player.StepFrame();
+    player.StepFrame();
+    EXPECT_TRUE(runner->Done());
+    EXPECT_EQ(log, (std::vector<std::string>{"a128", "b128", "caught b"}));
     EXPECT_EQ(live, 0);
-#endif
 }
 
 Task Inner(std::vector<int>& log) {

@@ -332,6 +332,19 @@ TEST_F(HotUpdateFlowTest, MobileDataAsksBeforeTheDownloads) {
     EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
 }
 
+// "Canvas" is a root apart from the launcher's own: game code may destroy it first.
+TEST_F(HotUpdateFlowTest, AGoneInterfaceIsNotWrittenToAndTheStartGoesOn) {
+    Pack(Description());
+    engine::Device::Instance().reachability = engine::NetworkReachability::MobileData;
+    StartLauncher();
+    ASSERT_TRUE(Run([&] { return AlertUp(); }));
+    Find("Canvas")->DestroyNow();
+    launcher->OnClickAlertConfirm();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(LogEvents(), Strings{"download_patch,"});
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
+}
+
 TEST_F(HotUpdateFlowTest, CancelOnTheMobileDataAlertQuitsWithoutDownloading) {
     Pack(Description());
     engine::Device::Instance().reachability = engine::NetworkReachability::MobileData;

@@ -27,13 +27,13 @@ protected:
 TEST_F(HotUpdateTest, SceneIsWiredAndCreationHidesTheProgressBarAndTheAlert) {
     EXPECT_FALSE(Shown("Canvas/Progress"));
     EXPECT_FALSE(Shown("Canvas/Alert"));
-    EXPECT_EQ(launcher->progress, Find("Canvas/Progress")->GetComponent<engine::Slider>());
-    EXPECT_EQ(launcher->alertRoot, Find("Canvas/Alert"));
-    EXPECT_EQ(launcher->alertConfirm, Find("Canvas/Alert/Confirm/Label")->GetComponent<engine::Text>());
+    EXPECT_EQ(launcher->progress.Get(), Find("Canvas/Progress")->GetComponent<engine::Slider>());
+    EXPECT_EQ(launcher->alertRoot.lock().get(), Find("Canvas/Alert"));
+    EXPECT_EQ(launcher->alertConfirm.Get(), Find("Canvas/Alert/Confirm/Label")->GetComponent<engine::Text>());
     ASSERT_TRUE(Find(ResModule::LauncherScene::LauncherObjectName));
     Find("Canvas/Ani")->SetActive(false);
     player.StepFrame();  // start: the slider's place, the animation, the pre-initialisation request
-    EXPECT_EQ(launcher->slider->AnchoredPosition(), (engine::Vector2{0, 50}));
+    EXPECT_EQ(launcher->slider.Get()->AnchoredPosition(), (engine::Vector2{0, 50}));
     EXPECT_TRUE(Shown("Canvas/Ani"));
     EXPECT_EQ(engine::Device::Instance().sleepTimeout, engine::Device::ScreenSleepNever);
     EXPECT_EQ(engine::SimulatedDevice::Instance().CallsOf("init").size(), 1u);
@@ -47,7 +47,7 @@ TEST_F(HotUpdateTest, StateLabelFollowsOnlyChangesOfTheState) {
     EXPECT_EQ(launcher->StateLabel(State::Undef), "");
     EXPECT_EQ(launcher->StateLabel(static_cast<State>(9)), "");
 
-    launcher->stateLabel->SetValue("untouched");
+    launcher->stateLabel.Get()->SetValue("untouched");
     launcher->CurState(State::Undef);  // the same value: nothing happens
     EXPECT_EQ(LabelText("Canvas/StateLabel"), "untouched");
     launcher->CurState(State::Downloading);
@@ -122,11 +122,11 @@ TEST_F(HotUpdateTest, ProgressCountsFinishedBytesAndRequestsInFlight) {
     ASSERT_FLOAT_EQ(request->DownloadProgress(), 0.5f);
 
     Access().ShowProgress(2 << 20, 4 << 20, "big", 1 << 20, request.get());
-    EXPECT_FLOAT_EQ(launcher->progress->Value(), 0.625f);
+    EXPECT_FLOAT_EQ(launcher->progress.Get()->Value(), 0.625f);
     EXPECT_EQ(LabelText("Canvas/Progress/ProgressLabel"), "2.50MB/4.00MB");
 
     Access().ShowProgress(4 << 20, 4 << 20, "big", 1 << 20, nullptr);
-    EXPECT_FLOAT_EQ(launcher->progress->Value(), 1.f);
+    EXPECT_FLOAT_EQ(launcher->progress.Get()->Value(), 1.f);
     EXPECT_EQ(LabelText("Canvas/Progress/ProgressLabel"), "4.00MB/4.00MB");
     server->Release();
 }

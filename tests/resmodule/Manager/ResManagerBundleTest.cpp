@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/bundle/ObjectTemplate.h"
 #include "engine/bundle/TextAsset.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/SceneCatalog.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Device.h"
 #include "tests/resmodule/Manager/ResManagerFixture.h"
@@ -317,7 +319,8 @@ engine::Task WaitOn(std::shared_ptr<ResManager::BundleHandler> handle, bool* end
     *ended = true;
 }
 
-TEST_F(ResManagerBundleTest, PendingLoadsFailWhenTheManagerGoesAndALateFileIsClosed) {
+// Only the loads that wait for a bundle fail: the manager's tasks stop with it.
+TEST_F(ResManagerBundleTest, LoadsWaitingForTheirBundleFailWhenTheManagerGoesAndALateFileIsClosed) {
     Install({{"ui/main", {"Assets/a.txt"}}, {"entryscene", {}}});
     WriteTextBundle("ui/main", {"Assets/a.txt"});
     engine::BundleWriter w("entryscene");
@@ -339,7 +342,10 @@ TEST_F(ResManagerBundleTest, PendingLoadsFailWhenTheManagerGoesAndALateFileIsClo
     EXPECT_EQ(asset->ErrorMsg, "load asset fail:Assets/a.txt");
     EXPECT_EQ(scene->Status, Status::Failed);
     EXPECT_EQ(scene->ErrorMsg, "load scene fail:EntryScene");
-    EXPECT_EQ(got, (std::vector<std::string>{"no scene", "no asset", "no bundle"}));
+    // Each bundle's callbacks in request order; the bundles in no order.
+    EXPECT_EQ(got.size(), 3u);
+    EXPECT_EQ(std::count(got.begin(), got.end(), "no scene"), 1);
+    EXPECT_LT(std::find(got.begin(), got.end(), "no bundle"), std::find(got.begin(), got.end(), "no asset"));
 
     // The files were opening: they are closed as soon as they open.
     ASSERT_TRUE(player->StepUntil([&] { return engine::MainThreadQueue::Empty(); }, 10));
@@ -348,6 +354,36 @@ TEST_F(ResManagerBundleTest, PendingLoadsFailWhenTheManagerGoesAndALateFileIsClo
     EXPECT_TRUE(engine::Bundle::LoadedBundles().empty());
     EXPECT_EQ(engine::SceneObject::Find("GameRoot"), nullptr);
     EXPECT_EQ(got.size(), 3u);
+}
+
+// The engine finishes what it was handed; the handles end as they would have.
+TEST_F(ResManagerBundleTest, LoadsPastTheirBundleCompleteWhenTheManagerGoes) {
+    Install({{"ui/main", {"Assets/a.txt"}}, {"entryscene", {}}});
+    WriteTextBundle("ui/main", {"Assets/a.txt"});
+    engine::BundleWriter w("entryscene");
+    w.AddScene("EntryScene", {engine::TemplateObject{"GameRoot", {}}});
+    WriteBundle("entryscene", w);
+    ASSERT_TRUE(Finish(M().LoadAssetBundleAsync("ui/main")));
+    ASSERT_TRUE(Finish(M().LoadAssetBundleAsync("entryscene")));
+
+    std::vector<std::string> got;
+    auto asset = M().LoadAssetAsync<engine::TextAsset>("Assets/a.txt", [&](std::shared_ptr<engine::TextAsset> a) {
+        got.push_back(a ? a->Text() : "no asset");
+    });
+    auto scene = M().LoadSceneAsync("EntryScene", [&](auto op) { got.push_back(op ? op->SceneName() : "no scene"); });
+    ASSERT_NE(asset, nullptr);
+    M().Object().DestroyNow();
+    EXPECT_EQ(asset->Status, Status::Loading);
+    EXPECT_EQ(scene->Status, Status::Loading);
+
+    ASSERT_TRUE(player->StepUntil([&] { return !asset->StillRunning() && !scene->StillRunning(); }, 10));
+    EXPECT_EQ(asset->Status, Status::Succeeded);
+    EXPECT_EQ(scene->Status, Status::Succeeded);
+    EXPECT_EQ(asset->ErrorMsg, "");
+    EXPECT_EQ(scene->ErrorMsg, "");
+    EXPECT_EQ(got, (std::vector<std::string>{"Assets/a.txt", "EntryScene"}));
+    EXPECT_EQ(engine::SceneCatalog::Instance().ActiveSceneName(), "EntryScene");
+    EXPECT_FALSE(log->HasFragment(LogLevel::Error, "fail:"));
 }
 
 TEST_F(ResManagerBundleTest, FixedRoleLoadsFinishTheirHandlerAndLeaveRequestsAlone) {

@@ -1,0 +1,2 @@
+// An angle include that climbs out of the layer.
+#include <../elsewhere/Other.h>
