@@ -243,17 +243,24 @@ TEST_F(StoredStateTest, ABlockedPathOfTheSystemsOwnIsClearedAndTheUpdateConverge
         c.block();
         log.Clear();
         StartLauncher();
-        ASSERT_TRUE(Run([] { return engine::Preferences::HasKey("GameEnterStep9"); }, 1500));
+        if (!Run([] { return engine::Preferences::HasKey("GameEnterStep9"); }, 1500)) {
+            ADD_FAILURE() << "the update did not end";
+            continue;
+        }
         EXPECT_EQ(log.Count(engine::LogLevel::Warning, c.warning), 1);
-        ExpectSameEntries(LocalList(), RemoteList());
-        EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
+        const auto stored = [&](const std::string& name) {
+            return fs::is_regular_file(Persistent(name)) ? ReadFile(Persistent(name)) : "<not a file>";
+        };
+        EXPECT_EQ(stored("resVer.txt"), "57");
         for (const char* name : {"extra/a", "extra/b"})
-            EXPECT_EQ(ReadFile(Persistent(name)), ReadFile(OnServer(std::string("Online/Android/57/") + name))) << name;
+            EXPECT_EQ(stored(name), ReadFile(OnServer(std::string("Online/Android/57/") + name))) << name;
+        if (fs::is_regular_file(Persistent("abinfo.json"))) ExpectSameEntries(LocalList(), RemoteList());
+        else ADD_FAILURE() << "no list file";
         EXPECT_TRUE(fs::is_directory(fs::symlink_status(Staging())));
         EXPECT_TRUE(StagingEmpty());
 
         StartAgain();
-        ASSERT_TRUE(RunToEnd());
+        EXPECT_TRUE(RunToEnd());
         EXPECT_EQ(Requests(Tree("57/abinfo.json")) + Requests(Tree("57/extra/a")) + Requests(Tree("57/extra/b")), 0);
         EXPECT_FALSE(log.HasFragment(engine::LogLevel::Warning, "in the way"));
     }
