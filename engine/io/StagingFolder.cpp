@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/io/FolderDescriptor.h"
 #include "engine/platform/Device.h"
 
 namespace engine {
@@ -79,20 +80,6 @@ bool PrepareStagingFolder(const fs::path& folder, std::string& error) {
     }
     return true;
 }
-
-class FolderDescriptor {
-public:
-    explicit FolderDescriptor(const fs::path& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-    ~FolderDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FolderDescriptor(const FolderDescriptor&) = delete;
-    FolderDescriptor& operator=(const FolderDescriptor&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // A rename is on disk only once the folder that holds the new name is synced.
 bool SyncFolderOf(const std::string& target, std::string& error) {

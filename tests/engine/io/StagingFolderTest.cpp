@@ -35,7 +35,7 @@ protected:
         }
         std::ofstream(outside / "keep") << "not the system's";
         Device::Reset();
-        Device::Instance().persistentDataDir = Persistent("").string();
+        Device::Instance().persistentDataDir = (dir / "persistent").string();
     }
     void TearDown() override {
         Device::Reset();
