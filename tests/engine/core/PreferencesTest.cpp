@@ -5,8 +5,8 @@
 
 #include "engine/core/Preferences.h"
 #include "engine/io/AtomicFile.h"
-#include "engine/io/StagingFolder.h"
 #include "engine/platform/Device.h"
+#include "tests/support/CommitRecorder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -49,9 +49,8 @@ TEST_F(PreferencesTest, AFailedSaveLeavesTheOldFileWhole) {
     ASSERT_TRUE(Preferences::Save());
     std::string before;
     ASSERT_TRUE(AtomicFile::Read(Preferences::FilePath(), before));
-    // A file where the staging folder must go makes the write fail.
-    fs::remove_all(StagingFolder::Path());
-    std::ofstream(StagingFolder::Path()) << "in the way";
+    testsupport::CommitRecorder disk;
+    disk.FailRenames(Preferences::FileName);
     Preferences::SetInt("n", 2);
     EXPECT_FALSE(Preferences::Save());
     std::string after;

@@ -1,5 +1,6 @@
 // What the launcher keeps on disk: staged writes, the list and version files, and
 // stored bundles it must not trust.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "engine/bundle/TextAsset.h"
 #include "engine/io/StagingFolder.h"
 #include "tests/resmodule/Launcher/HotUpdateFlowFixture.h"
+#include "tests/support/CommitRecorder.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -77,9 +79,9 @@ TEST_F(StoredStateTest, AFailedListWriteIsTriedAgainAndHoldsTheNewVersionBack) {
     server->SetDelay(Tree("57/extra/new"));
     StartLauncher();
     ASSERT_TRUE(Run([&] { return server->HeldCount() == 1; }));
-    // A folder in the way of the list file: every write of it fails.
-    fs::remove(Persistent("abinfo.json"));
-    fs::create_directory(Persistent("abinfo.json"));
+    // Every write of the list file fails, as on a full disk.
+    testsupport::CommitRecorder disk;
+    disk.FailRenames("abinfo.json");
     server->Release();
     ASSERT_TRUE(Run([&] { return Access().BundleList().Contains("extra/new"); }));
     const double arrived = player.RealTime();
@@ -93,7 +95,7 @@ TEST_F(StoredStateTest, AFailedListWriteIsTriedAgainAndHoldsTheNewVersionBack) {
     EXPECT_GE(failures, 3);
     EXPECT_LE(failures, 4);
 
-    fs::remove(Persistent("abinfo.json"));
+    disk.StopFailing();
     ASSERT_TRUE(RunToEnd());
     ExpectSameEntries(LocalList(), remote);
     EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
@@ -111,12 +113,12 @@ TEST_F(StoredStateTest, AListWriteThatFailsWhileADownloadRunsIsTriedAgain) {
     server->SetDelay(Tree("57/extra/slow"));
     StartLauncher();
     ASSERT_TRUE(Run([&] { return server->HeldCount() == 1; }));
-    fs::remove(Persistent("abinfo.json"));
-    fs::create_directory(Persistent("abinfo.json"));
+    testsupport::CommitRecorder disk;
+    disk.FailRenames("abinfo.json");
     const std::string failure = "HotUpdate: cannot write " + Persistent("abinfo.json").string();
     ASSERT_TRUE(Run([&] { return Access().BundleList().Contains("extra/new") && log.HasFragment(engine::LogLevel::Error, failure); }));
 
-    fs::remove(Persistent("abinfo.json"));
+    disk.StopFailing();
     // A few ticks.
     ASSERT_TRUE(Run([&] { return fs::is_regular_file(Persistent("abinfo.json")) && LocalList().Contains("extra/new"); }, 300));
     EXPECT_EQ(server->HeldCount(), 1) << "the list came with the download still running";
@@ -254,6 +256,109 @@ TEST_F(StoredStateTest, ADamagedDownloadIsFetchedAgainNotReplacedByThePackagedCo
                         "HotUpdate: 1 stored bundles are missing or of another size than listed; they are fetched again"));
     EXPECT_EQ(Requests(Path(served)), 1);
     EXPECT_EQ(loginText(), "LOGIN VIEW");
+}
+
+// The device's own paths blocked, each on a first run: the entry in the way goes with
+// one warning, the update ends with the stored state right, and the next start finds
+// nothing to do.
+TEST_F(StoredStateTest, ABlockedPathOfTheSystemsOwnIsClearedAndTheUpdateConverges) {
+    const fs::path outside = root / "elsewhere";
+    struct Case {
+        std::string what;
+        std::function<void()> block;
+        std::string warning;
+    };
+    const auto folderAt = [&](const std::string& name) {
+        return Case{"a folder where " + name + " goes",
+                    [this, name] {
+                        fs::create_directories(Persistent(name) / "inner");
+                        std::ofstream(Persistent(name) / "inner" / "x") << "x";
+                    },
+                    "Removed a folder in the way of " + Persistent(name).string()};
+    };
+    const std::string stagingWarning = "Removed the entry in the way of the staging folder " + Staging().string();
+    const std::vector<Case> cases{
+        folderAt("abinfo.json"),
+        folderAt("resVer.txt"),
+        folderAt("extra/a"),
+        {"a file where the staging folder goes", [&] { std::ofstream(Staging()) << "in the way"; }, stagingWarning},
+        {"a link from the staging folder elsewhere",
+         [&] {
+             fs::create_directories(outside);
+             std::ofstream(outside / "keep") << "not the launcher's";
+             fs::create_directory_symlink(outside, Staging());
+         },
+         stagingWarning},
+    };
+    Pack(Description());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        fs::remove_all(root / "persistent");
+        fs::create_directories(Persistent(""));
+        engine::Preferences::DeleteAll();
+        c.block();
+        log.Clear();
+        StartLauncher();
+        if (!Run([] { return engine::Preferences::HasKey("GameEnterStep9"); }, 1500)) {
+            ADD_FAILURE() << "the update did not end";
+            continue;
+        }
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, c.warning), 1);
+        const auto stored = [&](const std::string& name) {
+            return fs::is_regular_file(Persistent(name)) ? ReadFile(Persistent(name)) : "<not a file>";
+        };
+        EXPECT_EQ(stored("resVer.txt"), "57");
+        for (const char* name : {"extra/a", "extra/b"})
+            EXPECT_EQ(stored(name), ReadFile(OnServer(std::string("Online/Android/57/") + name))) << name;
+        if (fs::is_regular_file(Persistent("abinfo.json"))) ExpectSameEntries(LocalList(), RemoteList());
+        else ADD_FAILURE() << "no list file";
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(Staging())));
+        EXPECT_TRUE(StagingEmpty());
+
+        StartAgain();
+        EXPECT_TRUE(RunToEnd());
+        EXPECT_EQ(Requests(Tree("57/abinfo.json")) + Requests(Tree("57/extra/a")) + Requests(Tree("57/extra/b")), 0);
+        EXPECT_FALSE(log.HasFragment(engine::LogLevel::Warning, "in the way"));
+    }
+    EXPECT_EQ(ReadFile(outside / "keep"), "not the launcher's");
+}
+
+// What a later step relies on is on disk before it: a bundle before the list that
+// records it, and the list before the version that goes with it. A power cut cannot be
+// seen, so the order of the renames and their folders' syncs is.
+TEST_F(StoredStateTest, EachRenameIsSyncedBeforeALaterStepReliesOnIt) {
+    Pack(Description());
+    WriteLocalState(56, RemoteList());
+    auto remote = RemoteList();
+    ServeExtra(remote, "extra/new", "a new bundle");
+    ServeRemoteList(remote);
+    testsupport::CommitRecorder disk;
+    StartLauncher();
+    ASSERT_TRUE(RunToEnd());
+    ASSERT_EQ(ReadFile(Persistent("resVer.txt")), "57");
+
+    const auto events = disk.Events();
+    const auto find = [&](const std::function<bool(const testsupport::CommitRecorder::Event&)>& match) {
+        return std::find_if(events.begin(), events.end(), match) - events.begin();
+    };
+    const std::string list = Persistent("abinfo.json").string();
+    const std::string version = Persistent("resVer.txt").string();
+    const auto bundleSynced = find([&](const auto& e) { return e.synced && e.target == Persistent("extra/new").string(); });
+    const auto listed = find([&](const auto& e) {
+        return e.synced && e.target == list && ABInfoJson::Read(e.content)->Contains("extra/new");
+    });
+    const auto versionRenamed = find([&](const auto& e) { return !e.synced && e.target == version; });
+    ASSERT_LT(versionRenamed, static_cast<long>(events.size()));
+    EXPECT_LT(bundleSynced, listed);
+    EXPECT_LT(listed, versionRenamed);
+    // The last list on disk before the version's rename is the one that goes with it.
+    const auto lastList = std::find_if(events.rbegin() + static_cast<long>(events.size() - versionRenamed), events.rend(),
+                                       [&](const auto& e) { return e.synced && e.target == list; });
+    ASSERT_NE(lastList, events.rend());
+    ExpectSameEntries(*ABInfoJson::Read(lastList->content), remote);
+    EXPECT_NE(find([&](const auto& e) { return e.synced && e.target == version && e.content == "57"; }),
+              static_cast<long>(events.size()));
 }
 
 engine::Task Throwing() {
