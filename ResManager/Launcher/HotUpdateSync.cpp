@@ -224,6 +224,9 @@ engine::Task HotUpdate::downloadAction() {
         waitList.pop_front();
         try {
             auto request = Server::GetDownloadFileReq(name);
+            // A body of another size than listed is not the bundle (a size below 1 names none).
+            const int32_t listedSize = remoteList_->Find(name)->size;
+            request->ExpectLength(listedSize);
             request->Send();
             downloadingInfoDict[name] = request.get();
             co_await request;
@@ -234,6 +237,10 @@ engine::Task HotUpdate::downloadAction() {
                 abinfoDictDirty = true;
                 doneFileSize += CountedSize(*remote);
             } else {
+                if (const auto length = request->UnexpectedLength())
+                    engine::Log::Error("HotUpdate: the bundle " + name + " came with " + std::to_string(*length) +
+                                       " bytes where the list names " + std::to_string(listedSize) +
+                                       "; it is fetched again");
                 waitList.push_back(name);
             }
         } catch (...) {

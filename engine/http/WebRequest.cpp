@@ -142,8 +142,9 @@ std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, 
         long code = 0;
         curl_easy_getinfo(request.easy_.get(), CURLINFO_RESPONSE_CODE, &code);
         // An error page is no content: it never goes into the file.
-        request.errorAnswer_ = IsErrorStatus(code);
+        request.errorAnswer_ = request.NotTheBody(code);
     }
+    if (!request.errorAnswer_ && !request.LengthAsExpected(length)) return 0;  // ends the transfer
     request.received_ += length;
     if (length > 0) request.lastBodyTime_ = request.client_->Now();
     if (!request.file_) {
@@ -154,11 +155,36 @@ std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, 
     return length;
 }
 
+bool WebRequest::NotTheBody(long code) const {
+    if (file_) return code != 0 && code != 200;
+    return IsErrorStatus(code);
+}
+
+bool WebRequest::LengthAsExpected(std::size_t more) {
+    if (expected_ <= 0) return true;
+    const auto expected = static_cast<std::uint64_t>(expected_);
+    if (announced_ >= 0 && static_cast<std::uint64_t>(announced_) != expected) {
+        unexpectedLength_ = static_cast<std::uint64_t>(announced_);
+    } else if (received_ + more > expected) {
+        unexpectedLength_ = received_ + more;
+    }
+    return !unexpectedLength_;
+}
+
+WebRequest& WebRequest::ExpectLength(std::int64_t bytes) {
+    expected_ = bytes > 0 ? bytes : -1;
+    return *this;
+}
+
 void WebRequest::TransferEnded(int curlCode, bool stalled) {
     endCode_ = curlCode;
     stalled_ = stalled;
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &responseCode_);
     ReadAnnouncedLength();
+    // A body that ended short of the expected length never goes in place either.
+    if (curlCode == CURLE_OK && !stalled && !NotTheBody(responseCode_) && expected_ > 0 && !unexpectedLength_ &&
+        received_ != static_cast<std::uint64_t>(expected_))
+        unexpectedLength_ = received_;
     if (file_ && BodyComplete()) finishing_ = client_->Finisher().Start([file = file_.get()] { return file->Commit(); });
 }
 
@@ -167,14 +193,15 @@ bool WebRequest::StalledAt(double now) const { return stallSeconds_ > 0 && now -
 bool WebRequest::ReadyToComplete() const { return !finishing_ || finishing_->Done(); }
 
 bool WebRequest::BodyComplete() const {
-    const bool httpError = IsErrorStatus(responseCode_);
-    return endCode_ == CURLE_OK && !httpError && (announced_ < 0 || received_ == static_cast<std::uint64_t>(announced_));
+    const bool httpError = NotTheBody(responseCode_);
+    return endCode_ == CURLE_OK && !httpError && !unexpectedLength_ &&
+           (announced_ < 0 || received_ == static_cast<std::uint64_t>(announced_));
 }
 
 void WebRequest::Complete() {
     const auto code = static_cast<CURLcode>(endCode_);
     const bool lengthKnown = announced_ >= 0;
-    const bool httpError = IsErrorStatus(responseCode_);
+    const bool httpError = NotTheBody(responseCode_);
     const auto finished = std::exchange(finishing_, nullptr);
     if (stalled_) {
         std::ostringstream seconds;
@@ -187,11 +214,15 @@ void WebRequest::Complete() {
                  statusLine_.empty() ? "HTTP " + std::to_string(responseCode_) : statusLine_);
         } else if (lengthKnown && received_ != static_cast<std::uint64_t>(announced_)) {
             Fail(WebRequestResult::DataProcessingError, LengthMismatch());
+        } else if (unexpectedLength_) {
+            Fail(WebRequestResult::DataProcessingError, UnexpectedLengthError());
         } else if (finished && !finished->Succeeded()) {
             Fail(WebRequestResult::DataProcessingError, file_->Error());
         } else {
             result_ = WebRequestResult::Success;
         }
+    } else if (code == CURLE_WRITE_ERROR && unexpectedLength_) {
+        Fail(WebRequestResult::DataProcessingError, UnexpectedLengthError());
     } else if (code == CURLE_PARTIAL_FILE && lengthKnown) {
         Fail(WebRequestResult::DataProcessingError, LengthMismatch());
     } else if (code == CURLE_WRITE_ERROR && file_ && !file_->Error().empty()) {
@@ -217,6 +248,16 @@ std::string WebRequest::CurlError(int curlCode) const {
 std::string WebRequest::LengthMismatch() const {
     return "received " + std::to_string(received_) + " of the " + std::to_string(announced_) +
            " bytes announced for " + url_;
+}
+
+std::string WebRequest::UnexpectedLengthError() const {
+    const std::string expected = std::to_string(expected_);
+    if (announced_ >= 0 && announced_ != expected_)
+        return "the server announced " + std::to_string(announced_) + " bytes where " + expected +
+               " are expected for " + url_;
+    if (unexpectedLength_ && *unexpectedLength_ > static_cast<std::uint64_t>(expected_))
+        return "received more than the " + expected + " bytes expected for " + url_;
+    return "received " + std::to_string(received_) + " of the " + expected + " bytes expected for " + url_;
 }
 
 float WebRequest::DownloadProgress() const {

@@ -52,6 +52,15 @@ public:
     // True while the request has been sent and has not finished.
     bool StillRunning() const { return sent_ && !IsDone(); }
 
+    // The body must have exactly this many bytes (below 1: any length); set before Send.
+    // An answer that announces another length, or a body that grows past it, ends the
+    // transfer at once: a stale or endless file never fills the disk.
+    WebRequest& ExpectLength(std::int64_t bytes);
+    std::int64_t ExpectedLength() const { return expected_; }
+    // Set when the request failed for not having the expected length: the length the
+    // answer announced, else the bytes that arrived (past the expected when it grew).
+    std::optional<std::uint64_t> UnexpectedLength() const { return unexpectedLength_; }
+
     // Runs once, in the poll that finishes the request (at once when set after that).
     void SetCompletionCallback(Callback callback);
     // Sees every request as it finishes, before its own callback (the player's
@@ -99,6 +108,12 @@ private:
     static std::function<void(const WebRequest&)>& FinishObserver();
     std::string CurlError(int curlCode) const;
     std::string LengthMismatch() const;
+    std::string UnexpectedLengthError() const;
+    // Whether an answer with this status is no body to take: an error page, or for a
+    // file any status but 200 (a 204 or 206 is not the whole file).
+    bool NotTheBody(long code) const;
+    // Ends the transfer when the body cannot have the expected length; false then.
+    bool LengthAsExpected(std::size_t more);
     void ReadAnnouncedLength();
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
@@ -124,6 +139,8 @@ private:
     double lastBodyTime_ = 0;  // on the client's clock
     std::uint64_t received_ = 0;
     std::int64_t announced_ = -1;
+    std::int64_t expected_ = -1;
+    std::optional<std::uint64_t> unexpectedLength_;
     std::chrono::steady_clock::time_point sentAt_{}, doneAt_{};
     bool sent_ = false;
     bool bodyStarted_ = false;

@@ -7,8 +7,8 @@ enum class WebRequestResult {
     InProgress,
     Success,
     ConnectionError,      // no connection, a broken or stalled transfer, a time-out
-    ProtocolError,        // an answer with an HTTP status outside 2xx
-    DataProcessingError,  // the body could not be taken: length mismatch, file not written
+    ProtocolError,        // an answer with an HTTP status outside 2xx (into a file: other than 200)
+    DataProcessingError,  // the body could not be taken: not of its announced or expected length, file not written
 };
 
 const char* WebRequestResultName(WebRequestResult result);

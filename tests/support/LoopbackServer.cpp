@@ -30,7 +30,7 @@ namespace {
 constexpr std::size_t ChunkSize = 64 * 1024;
 
 struct Fault {
-    enum class Kind { None, Status, Close, Cut, Stall, Delay, Length };
+    enum class Kind { None, Status, Close, Cut, Stall, Delay, Length, StatusWithFile, Unannounced };
     Kind kind = Kind::None;
     int status = 0;
     std::size_t bytes = 0;
@@ -198,28 +198,41 @@ private:
             stopAt = std::min(fault.bytes, size);
         } else if (fault.kind == Fault::Kind::Cut) {
             stopAt = std::min(fault.bytes, size);
-        } else if (fault.kind == Fault::Kind::Stall) {
+        } else if (fault.kind == Fault::Kind::Stall || (fault.kind == Fault::Kind::Unannounced && fault.bytes < size)) {
             holdAt = fault.bytes;
+        } else if (fault.kind == Fault::Kind::StatusWithFile) {
+            response.status = fault.status;
         }
         auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
         auto buffer = std::make_shared<std::array<char, ChunkSize>>();
         auto holding = std::make_shared<bool>(holdAt != Never);
+        // Sends the file's next piece from offset; false closes the connection.
+        auto send = [this, in, buffer, holding, holdAt, stopAt, arrival](std::size_t offset, std::size_t length,
+                                                                          httplib::DataSink& sink) {
+            if (*holding && offset >= holdAt) {
+                *holding = false;
+                if (!Hold(arrival)) return false;
+            }
+            const std::size_t end = *holding ? std::min(holdAt, stopAt) : stopAt;
+            if (offset >= end) return false;  // the rest is withheld: close the connection
+            const std::size_t count = std::min({length, end - offset, ChunkSize});
+            in->seekg(static_cast<std::streamoff>(offset));
+            if (!in->read(buffer->data(), static_cast<std::streamsize>(count))) return false;
+            return sink.write(buffer->data(), count);
+        };
         // Streams the file in chunks, so a large body never sits in memory.
-        response.set_content_provider(
-            announced, "application/octet-stream",
-            [this, in, buffer, holding, holdAt, stopAt, arrival](std::size_t offset, std::size_t length,
-                                                                httplib::DataSink& sink) {
-                if (*holding && offset >= holdAt) {
-                    *holding = false;
-                    if (!Hold(arrival)) return false;
-                }
-                const std::size_t end = *holding ? std::min(holdAt, stopAt) : stopAt;
-                if (offset >= end) return false;  // the rest is withheld: close the connection
-                const std::size_t count = std::min({length, end - offset, ChunkSize});
-                in->seekg(static_cast<std::streamoff>(offset));
-                if (!in->read(buffer->data(), static_cast<std::streamsize>(count))) return false;
-                return sink.write(buffer->data(), count);
-            });
+        if (fault.kind == Fault::Kind::Unannounced) {
+            response.set_chunked_content_provider(
+                "application/octet-stream", [send, stopAt](std::size_t offset, httplib::DataSink& sink) {
+                    if (offset >= stopAt) {
+                        sink.done();
+                        return true;
+                    }
+                    return send(offset, ChunkSize, sink);
+                });
+        } else {
+            response.set_content_provider(announced, "application/octet-stream", send);
+        }
     }
 
     std::string root_;
@@ -279,6 +292,14 @@ void LoopbackServer::SetDelay(const std::string& path, int times) {
 
 void LoopbackServer::SetContentLength(const std::string& path, std::size_t announced, int times) {
     impl_->SetFault(path, {Fault::Kind::Length, 0, announced, times});
+}
+
+void LoopbackServer::SetStatusWithFile(const std::string& path, int status, int times) {
+    impl_->SetFault(path, {Fault::Kind::StatusWithFile, status, 0, times});
+}
+
+void LoopbackServer::SetUnannounced(const std::string& path, std::size_t holdAt, int times) {
+    impl_->SetFault(path, {Fault::Kind::Unannounced, 0, holdAt, times});
 }
 
 void LoopbackServer::ClearFault(const std::string& path) { impl_->ClearFault(path); }

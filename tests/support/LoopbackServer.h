@@ -40,6 +40,11 @@ public:
     void SetDelay(const std::string& path, int times = -1);
     // Announces this Content-Length, sends the file's bytes up to it, then closes.
     void SetContentLength(const std::string& path, std::size_t announced, int times = -1);
+    // Answers with this status and the file itself as the body (a 206 that carries it all).
+    void SetStatusWithFile(const std::string& path, int status, int times = -1);
+    // Sends the file in chunks without announcing its length; after `holdAt` bytes it
+    // holds like SetStall (no hold when holdAt is not below the file's size).
+    void SetUnannounced(const std::string& path, std::size_t holdAt, int times = -1);
     void ClearFault(const std::string& path);
     void ClearFaults();
 

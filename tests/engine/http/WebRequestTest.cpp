@@ -4,9 +4,11 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/LogCapture.h"
@@ -131,6 +133,111 @@ INSTANTIATE_TEST_SUITE_P(Cases, WebRequestFailureTest, ::testing::ValuesIn(failu
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;
                          });
+
+struct LengthCase {
+    const char* name;
+    std::size_t served;      // bytes of "/data.bin"; 1000 are expected
+    bool announced;          // the server announces the length
+    std::size_t holdAt;      // the server holds after this many bytes (until the test ends)
+    const char* error;       // before the address; empty: the download succeeds
+    std::uint64_t found;     // UnexpectedLength()
+};
+
+constexpr std::size_t NoHold = static_cast<std::size_t>(-1);
+
+const LengthCase lengthCases[] = {
+    {"exact_announced", 1000, true, NoHold, "", 0},
+    {"exact_unannounced", 1000, false, NoHold, "", 0},
+    {"longer_announced", 1500, true, 1200, "the server announced 1500 bytes where 1000 are expected for ", 1500},
+    {"longer_unannounced", 1500, false, 1200, "received more than the 1000 bytes expected for ", 1200},
+    {"shorter_announced", 800, true, NoHold, "the server announced 800 bytes where 1000 are expected for ", 800},
+    {"shorter_unannounced", 800, false, NoHold, "received 800 of the 1000 bytes expected for ", 800},
+};
+
+class WebRequestLengthTest : public HttpFixture, public ::testing::WithParamInterface<LengthCase> {};
+
+// A download given the length it must have keeps only a body of that length; one that
+// grows past it ends at once, while the server still holds the rest back.
+TEST_P(WebRequestLengthTest, KeepsOnlyABodyOfTheExpectedLength) {
+    const LengthCase& c = GetParam();
+    std::string body(c.served, '\0');
+    for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i % 253);
+    server.WriteFile("data.bin", body);
+    if (c.announced && c.holdAt != NoHold) server.SetStall("/data.bin", c.holdAt);
+    if (!c.announced) server.SetUnannounced("/data.bin", c.holdAt);
+    const fs::path target = out / "data.bin";
+    WriteAll(target, "old content");
+
+    auto request = WebRequest::GetToFile(server.Url("/data.bin"), target.string());
+    request->ExpectLength(1000).Send();
+    ASSERT_TRUE(PumpUntilDone(*request, 100)) << "still waiting for the rest of the body";
+
+    if (std::string(c.error).empty()) {
+        EXPECT_EQ(request->Result(), WebRequestResult::Success) << request->Error();
+        EXPECT_EQ(request->UnexpectedLength(), std::nullopt);
+        EXPECT_EQ(ReadAll(target), body);
+        return;
+    }
+    EXPECT_EQ(request->Result(), WebRequestResult::DataProcessingError);
+    EXPECT_EQ(request->Error(), c.error + server.Url("/data.bin"));
+    if (c.announced || c.holdAt == NoHold) {
+        EXPECT_EQ(request->UnexpectedLength(), c.found);
+    } else {
+        // What arrived before the end: past the expected, at most what was sent.
+        ASSERT_TRUE(request->UnexpectedLength());
+        EXPECT_GT(*request->UnexpectedLength(), 1000u);
+        EXPECT_LE(*request->UnexpectedLength(), c.found);
+    }
+    EXPECT_EQ(ReadAll(target), "old content");
+    EXPECT_EQ(Entries(out), std::vector<std::string>{"data.bin"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WebRequestLengthTest, ::testing::ValuesIn(lengthCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Without an expected length (or one below 1) any length is taken; a transfer cut
+// short is no length mismatch.
+TEST_F(WebRequestTest, NoExpectedLengthTakesAnyLengthAndACutIsNoMismatch) {
+    server.WriteFile("data.bin", std::string(1500, 'n'));
+    for (const std::int64_t expected : {std::int64_t{0}, std::int64_t{-5}}) {
+        auto request = WebRequest::GetToFile(server.Url("/data.bin"), (out / "data.bin").string());
+        request->ExpectLength(expected).Send();
+        ASSERT_TRUE(PumpUntilDone(*request));
+        EXPECT_EQ(request->Result(), WebRequestResult::Success) << request->Error();
+        EXPECT_EQ(ReadAll(out / "data.bin"), std::string(1500, 'n'));
+    }
+    server.SetCutBody("/data.bin", 100);
+    auto cut = WebRequest::GetToFile(server.Url("/data.bin"), (out / "cut.bin").string());
+    cut->ExpectLength(1500).Send();
+    ASSERT_TRUE(PumpUntilDone(*cut));
+    EXPECT_EQ(cut->Error(), "received 100 of the 1500 bytes announced for " + server.Url("/data.bin"));
+    EXPECT_EQ(cut->UnexpectedLength(), std::nullopt);
+}
+
+// Only a 200 answer is the body of a download; a text request takes any success status.
+TEST_F(WebRequestTest, OnlyA200AnswerIsTheBodyOfADownload) {
+    server.WriteFile("data.bin", std::string(1000, 'd'));
+    const fs::path target = out / "data.bin";
+    WriteAll(target, "old content");
+    for (const auto& [status, line] : {std::pair{204, "HTTP/1.1 204 No Content"},
+                                       std::pair{206, "HTTP/1.1 206 Partial Content"},
+                                       std::pair{203, "HTTP/1.1 203 Non-Authoritative Information"}}) {
+        SCOPED_TRACE(status);
+        server.SetStatusWithFile("/data.bin", status);
+        auto file = WebRequest::GetToFile(server.Url("/data.bin"), target.string());
+        auto text = WebRequest::Get(server.Url("/data.bin"));
+        file->Send();
+        text->Send();
+        ASSERT_TRUE(PumpUntil([&] { return file->IsDone() && text->IsDone(); }));
+        EXPECT_EQ(file->Result(), WebRequestResult::ProtocolError);
+        EXPECT_EQ(file->Error(), line);
+        EXPECT_EQ(file->ResponseCode(), status);
+        EXPECT_FLOAT_EQ(file->DownloadProgress(), 0.f);
+        EXPECT_EQ(text->Result(), WebRequestResult::Success) << text->Error();
+        EXPECT_EQ(ReadAll(target), "old content");
+        EXPECT_EQ(Entries(out), std::vector<std::string>{"data.bin"});
+    }
+}
 
 TEST_F(WebRequestTest, DownloadCreatesFoldersAndReplacesTheFileWhole) {
     std::string body(300 * 1024, '\0');
