@@ -10,6 +10,7 @@
 #include "ResManager/Launcher/AppVersionRule.h"
 #include "ResManager/Launcher/HotUpdate.h"
 #include "ResManager/Launcher/LocalBundleFiles.h"
+#include "ResManager/Launcher/UnfinishedSync.h"
 #include "ResManager/Manager/ResManager.h"
 #include "ResManager/Server/SendGet.h"
 #include "ResManager/Server/Server.h"
@@ -149,13 +150,21 @@ engine::Task HotUpdate::hotUpdate() {
     ResManager::Log("pkt res version :" + std::to_string(localResVersion_) +
                     " , remote res version:" + std::to_string(Server::ResVersion));
     const bool versionsDiffer = localResVersion_ != Server::ResVersion;
-    if (versionsDiffer || !untrusted_.empty()) {
+    // A synchronisation cut short may have left a mix of two releases, also when the
+    // server has gone back to the version still recorded: compare the lists again.
+    const bool syncCutShort = UnfinishedSync::Found();
+    if (syncCutShort && !versionsDiffer)
+        engine::Log::Warning("HotUpdate: the last synchronisation did not finish; the bundle list is compared again");
+    if (versionsDiffer || syncCutShort || !untrusted_.empty()) {
         engine::Task sync = SyncBundles();
         co_await std::move(sync);
         if (progress) SetShown(&progress->Object(), false);
-        // Without the new version the next start synchronises again.
-        if (versionsDiffer && !downloadsLeft_)
-            LocalBundleFiles::WriteVersion(LocalBundleFiles::VersionPath(), Server::ResVersion);
+        // Without the version the next start synchronises again; a version that is
+        // already the file's needs no write.
+        if (!downloadsLeft_ &&
+            (!(versionsDiffer || syncCutShort) ||
+             LocalBundleFiles::WriteVersion(LocalBundleFiles::VersionPath(), Server::ResVersion)))
+            UnfinishedSync::End();
         if (versionsDiffer && versionLabel)
             versionLabel->SetValue(versionLabel->Value() + "." + std::to_string(Server::ResVersion % 10000));
     }

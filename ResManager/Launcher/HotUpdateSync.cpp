@@ -15,6 +15,7 @@
 #include "ResManager/Launcher/HotUpdate.h"
 #include "ResManager/Launcher/LauncherFormat.h"
 #include "ResManager/Launcher/LocalBundleFiles.h"
+#include "ResManager/Launcher/UnfinishedSync.h"
 #include "ResManager/Server/LocalFileName.h"
 #include "ResManager/Server/SendGet.h"
 #include "ResManager/Server/Server.h"
@@ -130,6 +131,8 @@ engine::Task HotUpdate::SyncBundles() {
     engine::Task remoteList = Server::GetResABInfo();  // named: see hotUpdate
     co_await std::move(remoteList);
     remoteList_ = Server::ABInfoDict ? Server::ABInfoDict : std::make_shared<ABInfoDict>();
+    // Before the list is first rewritten: the next start must know that it may mix releases.
+    UnfinishedSync::Begin();
 
     // Bundles that left the list: only those with a persistent file go; a bundle
     // that only the package holds keeps its entry, unless it is not to be trusted.

@@ -1,6 +1,7 @@
 // What the launcher keeps on disk: staged writes, the list and version files, and
 // stored bundles it must not trust.
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,6 +31,14 @@ protected:
         Restart();
         log.Clear();
         StartLauncher();
+    }
+    // Every file of the persistent res folder, by its path there, with its content.
+    std::map<std::string, std::string> StoredFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(Persistent("")))
+            if (entry.is_regular_file())
+                files[entry.path().lexically_relative(Persistent("")).generic_string()] = ReadFile(entry.path());
+        return files;
     }
 };
 
@@ -123,6 +132,49 @@ TEST_F(StoredStateTest, AListWriteThatFailsWhileADownloadRunsIsTriedAgain) {
     ASSERT_TRUE(RunToEnd());
     ExpectSameEntries(LocalList(), remote);
     EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
+}
+
+// An update cut short leaves the list between two releases. When the server then goes
+// back to the version still recorded, the next start brings that release back whole.
+TEST_F(StoredStateTest, AnUpdateCutShortAndThenWithdrawnIsUndoneByTheNextStart) {
+    Pack(Description());
+    const auto releaseA = RemoteList();
+    WriteLocalState(57, releaseA);
+    const auto installed = StoredFiles();
+
+    // Release 58: extra/a changed at the same size; extra/b changed and never served.
+    auto releaseB = releaseA;
+    releaseB.Find("extra/a")->md5 = "extra/a of 58";
+    releaseB.Find("extra/b")->md5 = "extra/b of 58";
+    const std::string changed(ReadFile(Persistent("extra/a")).size(), 'B');
+    Serve("Online/Android/58/abinfo.json", ABInfoJson::Write(releaseB));
+    Serve("Online/Android/58/extra/a", changed);
+    server->SetStatus(Tree("58/extra/b"), 500);
+    Serve("Online/Android/resVer.txt", "58");
+    StartLauncher();
+    ASSERT_TRUE(Run([&] {
+        const auto stored = LocalList();
+        return stored.Contains("extra/a") && stored.Find("extra/a")->md5 == "extra/a of 58";
+    }));
+    EXPECT_EQ(ReadFile(Persistent("extra/a")), changed);
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
+
+    // The run ends there, and the release is withdrawn.
+    server->ClearFaults();
+    Serve("Online/Android/resVer.txt", "57");
+    StartAgain();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(Requests(Tree("57/abinfo.json")), 1);
+    EXPECT_EQ(Requests(Tree("57/extra/a")), 1);
+    EXPECT_EQ(Requests(Tree("57/extra/b")), 0);
+    EXPECT_EQ(StoredFiles(), installed);
+    EXPECT_EQ(LabelText("Canvas/VersionLabel"), "1.2.0");
+
+    // Repaired for good: the next start finds the versions equal and asks for no list.
+    StartAgain();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(Requests(Tree("57/abinfo.json")), 0);
+    EXPECT_EQ(StoredFiles(), installed);
 }
 
 TEST_F(StoredStateTest, StoredBundlesThatAreMissingOrCutShortAreFetchedAgain) {
