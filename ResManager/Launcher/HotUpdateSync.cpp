@@ -165,7 +165,9 @@ engine::Task HotUpdate::SyncBundles() {
         waitList.emplace_back(name);
         totalSize += CountedSize(remote);
     });
-    if (totalSize < 1) {
+    // Decided by the queue, not by the sizes: an entry listed with no size (0) or a
+    // negative one still names a bundle to fetch.
+    if (waitList.empty()) {
         // The caller writes the version next: the list that goes with it must be on disk.
         while (abinfoDictDirty) {
             co_await engine::RealSeconds{1};
@@ -262,7 +264,8 @@ void HotUpdate::ShowDownloadProgress() {
         if (info) x += request->DownloadProgress() * static_cast<float>(CountedSize(*info));
     }
     const float total = static_cast<float>(totalSize);
-    if (progress) progress->SetValue(x / total);
+    // Entries of no size count as 0 bytes: a total of 0 leaves the bar at its start.
+    if (progress) progress->SetValue(total > 0 ? x / total : 0.0f);
     if (shownProgress_ == std::pair(x, total)) return;
     shownProgress_ = std::pair(x, total);
     if (progressLabel)
