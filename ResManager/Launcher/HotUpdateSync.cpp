@@ -193,16 +193,20 @@ engine::Task HotUpdate::SyncBundles() {
     // on disk, since the caller writes the new version next.
     // While transfers run, a tick hands the list to a writer and takes the outcome at
     // a later tick, once the write has ended (a flush behind the downloads' flushes
-    // takes long); the last tick waits for it.
+    // takes long). The tick at which the workers are done waits for a write still
+    // running and writes what came since, so that it can end there.
     for (;;) {
         co_await engine::RealSeconds{1};
+        if (downloadCoFinishCnt == workers) {
+            FinishBundleListWrite();
+            if (abinfoDictDirty) WriteBundleList();
+            if (!abinfoDictDirty) break;
+            continue;
+        }
         if (!ListWriteRunning()) {
             FinishBundleListWrite();
             if (abinfoDictDirty) StartBundleListWrite();
         }
-        const bool workersDone = downloadCoFinishCnt == workers;
-        if (workersDone) FinishBundleListWrite();
-        if (workersDone && !abinfoDictDirty) break;
     }
     // Only a worker that failed leaves bundles behind.
     downloadsLeft_ = !waitList.empty();
@@ -279,7 +283,7 @@ void HotUpdate::WriteBundleList() {
 }
 
 void HotUpdate::StartBundleListWrite() {
-    listWrite_ = LocalBundleFiles::WriteListInBackground(LocalBundleFiles::ListPath(), *abinfoDict);
+    listWrite_ = listWriter_(LocalBundleFiles::ListPath(), *abinfoDict);
     abinfoDictDirty = false;
 }
 

@@ -1,11 +1,13 @@
 // What the launcher keeps on disk: staged writes, the list and version files, and
 // stored bundles it must not trust.
 #include <filesystem>
+#include <future>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/io/AtomicFile.h"
 #include "engine/io/StagingFolder.h"
 #include "tests/resmodule/Launcher/HotUpdateFlowFixture.h"
 
@@ -175,6 +177,35 @@ TEST_F(StoredStateTest, AnUpdateCutShortAndThenWithdrawnIsUndoneByTheNextStart) 
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(Requests(Tree("57/abinfo.json")), 0);
     EXPECT_EQ(StoredFiles(), installed);
+}
+
+// A list write that outlasts a second does not hold the end back: the tick at which the
+// last download has finished waits for that write, writes the rest and ends there.
+TEST_F(StoredStateTest, ASlowListWriteDoesNotMoveTheEndOfTheSync) {
+    Pack(Description());
+    HoldDownloads({"b"});
+    StartLauncher();
+    int writes = 0;
+    double firstWrite = 0;
+    Access().SetListWriter([&](const std::string& path, const ABInfoDict& list) {
+        if (++writes == 1) firstWrite = player.RealTime();
+        // Not done at any tick until the launcher waits for it.
+        return std::async(std::launch::deferred, [path, text = ABInfoJson::Write(list)] {
+            engine::AtomicFile::Outcome outcome;
+            outcome.ok = engine::AtomicFile::Write(path, text, &outcome.error);
+            return outcome;
+        });
+    });
+    ASSERT_TRUE(Run([&] { return writes == 1 && server->HeldCount() == 1; }));
+    EXPECT_TRUE(Access().BundleList().Contains("extra/a"));
+    server->Release();
+    // The last download arrives with the clock held, before the next tick.
+    ASSERT_TRUE(Run([&] { return Access().FinishedWorkers() == 2; }, 6000, 0));
+
+    ASSERT_TRUE(Run([&] { return launcher->CurState() == State::Complete; }));
+    EXPECT_LT(player.RealTime() - firstWrite, 1.5) << "ended at the tick after the slow write began";
+    ExpectSameEntries(LocalList(), RemoteList());
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
 }
 
 TEST_F(StoredStateTest, StoredBundlesThatAreMissingOrCutShortAreFetchedAgain) {
