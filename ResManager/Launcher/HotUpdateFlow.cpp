@@ -159,12 +159,15 @@ engine::Task HotUpdate::hotUpdate() {
         engine::Task sync = SyncBundles();
         co_await std::move(sync);
         if (progress) SetShown(&progress->Object(), false);
-        // Without the version the next start synchronises again; a version that is
-        // already the file's needs no write.
-        if (!downloadsLeft_ &&
-            (!(versionsDiffer || syncCutShort) ||
-             LocalBundleFiles::WriteVersion(LocalBundleFiles::VersionPath(), Server::ResVersion)))
-            UnfinishedSync::End();
+        // Without the version the next start synchronises again. The record goes only
+        // once the file names the synchronised version (already so when only untrusted
+        // bundles were fetched).
+        if (!downloadsLeft_) {
+            const bool versionWritten =
+                !(versionsDiffer || syncCutShort) ||
+                LocalBundleFiles::WriteVersion(LocalBundleFiles::VersionPath(), Server::ResVersion);
+            if (versionWritten) UnfinishedSync::End();
+        }
         if (versionsDiffer && versionLabel)
             versionLabel->SetValue(versionLabel->Value() + "." + std::to_string(Server::ResVersion % 10000));
     }
