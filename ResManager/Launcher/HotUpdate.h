@@ -13,6 +13,7 @@
 #include "ResManager/Bundles/ABInfoDict.h"
 #include "ResManager/Launcher/LauncherSceneRefs.h"
 #include "ResManager/Launcher/LauncherSettings.h"
+#include "ResManager/Launcher/LocalBundleFiles.h"
 #include "ResManager/Manager/AsyncLoadHandler.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneLoadOperation.h"
@@ -50,6 +51,9 @@ public:
     static constexpr const char* EntryScene = "EntryScene";
     static constexpr const char* MessageEntry = "BridgeReceiveSDK";
     static constexpr int MaxDownloadWorkers = 3;
+    // Writes the list's text off the main thread; the future gives the outcome.
+    using ListWriter =
+        std::function<std::future<engine::AtomicFile::Outcome>(const std::string& path, const ABInfoDict& list)>;
 
     HotUpdate();
     explicit HotUpdate(const LauncherSceneRefs& refs);
@@ -142,6 +146,7 @@ private:
     bool abinfoDictDirty = false;
     // The list write handed off at the last tick; destroying it waits for the write.
     std::future<engine::AtomicFile::Outcome> listWrite_;
+    ListWriter listWriter_ = LocalBundleFiles::WriteListInBackground;
     // What the progress text shows, so that it is formatted only when that changes.
     std::optional<std::pair<float, float>> shownProgress_;
 

@@ -10,6 +10,7 @@
 #include "ResManager/Launcher/AppVersionRule.h"
 #include "ResManager/Launcher/HotUpdate.h"
 #include "ResManager/Launcher/LocalBundleFiles.h"
+#include "ResManager/Launcher/UnfinishedSync.h"
 #include "ResManager/Manager/ResManager.h"
 #include "ResManager/Server/SendGet.h"
 #include "ResManager/Server/Server.h"
@@ -149,13 +150,24 @@ engine::Task HotUpdate::hotUpdate() {
     ResManager::Log("pkt res version :" + std::to_string(localResVersion_) +
                     " , remote res version:" + std::to_string(Server::ResVersion));
     const bool versionsDiffer = localResVersion_ != Server::ResVersion;
-    if (versionsDiffer || !untrusted_.empty()) {
+    // A synchronisation cut short may have left a mix of two releases, also when the
+    // server has gone back to the version still recorded: compare the lists again.
+    const bool syncCutShort = UnfinishedSync::Found();
+    if (syncCutShort && !versionsDiffer)
+        engine::Log::Warning("HotUpdate: the last synchronisation did not finish; the bundle list is compared again");
+    if (versionsDiffer || syncCutShort || !untrusted_.empty()) {
         engine::Task sync = SyncBundles();
         co_await std::move(sync);
         SetShown(progress, false);
-        // Without the new version the next start synchronises again.
-        if (versionsDiffer && !downloadsLeft_)
-            LocalBundleFiles::WriteVersion(LocalBundleFiles::VersionPath(), Server::ResVersion);
+        // Without the version the next start synchronises again. The record goes only
+        // once the file names the synchronised version (already so when only untrusted
+        // bundles were fetched).
+        if (!downloadsLeft_) {
+            const bool versionWritten =
+                !(versionsDiffer || syncCutShort) ||
+                LocalBundleFiles::WriteVersion(LocalBundleFiles::VersionPath(), Server::ResVersion);
+            if (versionWritten) UnfinishedSync::End();
+        }
         if (auto* label = versionLabel.Get(); versionsDiffer && label)
             label->SetValue(label->Value() + "." + std::to_string(Server::ResVersion % 10000));
     }

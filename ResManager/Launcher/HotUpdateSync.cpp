@@ -15,6 +15,7 @@
 #include "ResManager/Launcher/HotUpdate.h"
 #include "ResManager/Launcher/LauncherFormat.h"
 #include "ResManager/Launcher/LocalBundleFiles.h"
+#include "ResManager/Launcher/UnfinishedSync.h"
 #include "ResManager/Server/LocalFileName.h"
 #include "ResManager/Server/SendGet.h"
 #include "ResManager/Server/Server.h"
@@ -130,6 +131,8 @@ engine::Task HotUpdate::SyncBundles() {
     engine::Task remoteList = Server::GetResABInfo();  // named: see hotUpdate
     co_await std::move(remoteList);
     remoteList_ = Server::ABInfoDict ? Server::ABInfoDict : std::make_shared<ABInfoDict>();
+    // Before the list is first rewritten: the next start must know that it may mix releases.
+    UnfinishedSync::Begin();
 
     // Bundles that left the list: only those with a persistent file go; a bundle
     // that only the package holds keeps its entry, unless it is not to be trusted.
@@ -162,7 +165,9 @@ engine::Task HotUpdate::SyncBundles() {
         waitList.emplace_back(name);
         totalSize += CountedSize(remote);
     });
-    if (totalSize < 1) {
+    // Decided by the queue, not by the sizes: an entry listed with no size (0) or a
+    // negative one still names a bundle to fetch.
+    if (waitList.empty()) {
         // The caller writes the version next: the list that goes with it must be on disk.
         while (abinfoDictDirty) {
             co_await engine::RealSeconds{1};
@@ -188,16 +193,20 @@ engine::Task HotUpdate::SyncBundles() {
     // on disk, since the caller writes the new version next.
     // While transfers run, a tick hands the list to a writer and takes the outcome at
     // a later tick, once the write has ended (a flush behind the downloads' flushes
-    // takes long); the last tick waits for it.
+    // takes long). The tick at which the workers are done waits for a write still
+    // running and writes what came since, so that it can end there.
     for (;;) {
         co_await engine::RealSeconds{1};
+        if (downloadCoFinishCnt == workers) {
+            FinishBundleListWrite();
+            if (abinfoDictDirty) WriteBundleList();
+            if (!abinfoDictDirty) break;
+            continue;
+        }
         if (!ListWriteRunning()) {
             FinishBundleListWrite();
             if (abinfoDictDirty) StartBundleListWrite();
         }
-        const bool workersDone = downloadCoFinishCnt == workers;
-        if (workersDone) FinishBundleListWrite();
-        if (workersDone && !abinfoDictDirty) break;
     }
     // Only a worker that failed leaves bundles behind.
     downloadsLeft_ = !waitList.empty();
@@ -266,7 +275,8 @@ void HotUpdate::ShowDownloadProgress() {
         if (info) x += request->DownloadProgress() * static_cast<float>(CountedSize(*info));
     }
     const float total = static_cast<float>(totalSize);
-    if (auto* bar = progress.Get()) bar->SetValue(x / total);
+    // Entries of no size count as 0 bytes: a total of 0 leaves the bar at its start.
+    if (auto* bar = progress.Get()) bar->SetValue(total > 0 ? x / total : 0.0f);
     if (shownProgress_ == std::pair(x, total)) return;
     shownProgress_ = std::pair(x, total);
     if (auto* label = progressLabel.Get())
@@ -280,7 +290,7 @@ void HotUpdate::WriteBundleList() {
 }
 
 void HotUpdate::StartBundleListWrite() {
-    listWrite_ = LocalBundleFiles::WriteListInBackground(LocalBundleFiles::ListPath(), *abinfoDict);
+    listWrite_ = listWriter_(LocalBundleFiles::ListPath(), *abinfoDict);
     abinfoDictDirty = false;
 }
 

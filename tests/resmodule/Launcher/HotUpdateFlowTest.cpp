@@ -132,26 +132,39 @@ TEST_F(HotUpdateFlowTest, ListEntriesCompareByDigestSizeAndAssetCount) {
     EXPECT_EQ(engine::Preferences::GetInt("IsFirstInstallAndRun", -1), 0);
 }
 
-TEST_F(HotUpdateFlowTest, VersionsDifferButOnlyEmptyBundlesChanged) {
+// Changed entries that list no size (0 when "size" is missing, or below 0) still name
+// bundles to fetch; the progress counts them as 0 bytes and never divides by 0.
+TEST_F(HotUpdateFlowTest, ChangedBundlesListedWithoutASizeAreFetched) {
     Pack(Description());
     auto remote = RemoteList();
     remote.Find("extra/a")->size = 0;
-    remote.Find("extra/a")->md5 = "new";
-    ServeRemoteList(remote);
+    remote.Find("extra/a")->md5 = "new a";
+    remote.Find("extra/b")->size = -1;
+    remote.Find("extra/b")->md5 = "new b";
+    auto served = nlohmann::json::parse(ABInfoJson::Write(remote));
+    served["extra/a"].erase("size");
+    Serve("Online/Android/57/abinfo.json", served.dump());
     auto local = remote;
-    local.Find("extra/a")->md5 = "old";
+    local.Find("extra/a")->md5 = "old a";
+    local.Find("extra/b")->md5 = "old b";
     WriteLocalState(56, local);
+    server->SetDelay(Tree("57/extra/a"));
     StartLauncher();
+    ASSERT_TRUE(Run([&] { return server->HeldCount() == 1; }));
+    player.StepFrame(0);
+    ASSERT_EQ(launcher->CurState(), State::Downloading);
+    EXPECT_EQ(Find("Canvas/Progress")->GetComponent<engine::Slider>()->Value(), 0.0f);
+    EXPECT_EQ(LabelText("Canvas/Progress/ProgressLabel"), "0.00MB/0.00MB");
+    server->Release();
     ASSERT_TRUE(RunToEnd());
 
-    EXPECT_EQ(Requests(Tree("57/abinfo.json")), 1);
-    EXPECT_EQ(Requests(Tree("57/extra/a")), 0);
-    EXPECT_EQ(LocalList().Find("extra/a")->md5, "old");
-    EXPECT_EQ(states, (std::vector{State::Undef, State::ResVerSync, State::ABInfoSync, State::Complete}));
+    EXPECT_EQ(Requests(Tree("57/extra/a")), 1);
+    EXPECT_EQ(Requests(Tree("57/extra/b")), 1);
+    ExpectSameEntries(LocalList(), remote);
     EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
     EXPECT_EQ(LabelText("Canvas/VersionLabel"), "1.2.0.57");
     EXPECT_FALSE(Shown("Canvas/Progress"));
-    EXPECT_TRUE(LogEvents().empty());
+    EXPECT_EQ(LogEvents(), Strings{"download_patch,"});
 }
 
 // The label shows the remote version modulo 10000; the file holds all of it.

@@ -46,6 +46,8 @@ public:
     // Runs a task as a download worker on the launcher.
     void RunCountedWorker(engine::Task worker) { h.StartTask(h.CountedWorker(std::move(worker))); }
     int32_t FinishedWorkers() const { return h.downloadCoFinishCnt; }
+    // Puts another writer in place of the list's write beside the frames.
+    void SetListWriter(HotUpdate::ListWriter writer) { h.listWriter_ = std::move(writer); }
 
 private:
     HotUpdate& h;

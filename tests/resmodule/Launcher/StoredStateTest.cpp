@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/bundle/TextAsset.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/StagingFolder.h"
 #include "tests/resmodule/Launcher/HotUpdateFlowFixture.h"
 #include "tests/support/CommitRecorder.h"
@@ -35,6 +38,14 @@ protected:
         Restart();
         log.Clear();
         StartLauncher();
+    }
+    // Every file of the persistent res folder, by its path there, with its content.
+    std::map<std::string, std::string> StoredFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(Persistent("")))
+            if (entry.is_regular_file())
+                files[entry.path().lexically_relative(Persistent("")).generic_string()] = ReadFile(entry.path());
+        return files;
     }
 };
 
@@ -127,6 +138,78 @@ TEST_F(StoredStateTest, AListWriteThatFailsWhileADownloadRunsIsTriedAgain) {
     server->Release();
     ASSERT_TRUE(RunToEnd());
     ExpectSameEntries(LocalList(), remote);
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
+}
+
+// An update cut short leaves the list between two releases. When the server then goes
+// back to the version still recorded, the next start brings that release back whole.
+TEST_F(StoredStateTest, AnUpdateCutShortAndThenWithdrawnIsUndoneByTheNextStart) {
+    Pack(Description());
+    const auto releaseA = RemoteList();
+    WriteLocalState(57, releaseA);
+    const auto installed = StoredFiles();
+
+    // Release 58: extra/a changed at the same size; extra/b changed and never served.
+    auto releaseB = releaseA;
+    releaseB.Find("extra/a")->md5 = "extra/a of 58";
+    releaseB.Find("extra/b")->md5 = "extra/b of 58";
+    const std::string changed(ReadFile(Persistent("extra/a")).size(), 'B');
+    Serve("Online/Android/58/abinfo.json", ABInfoJson::Write(releaseB));
+    Serve("Online/Android/58/extra/a", changed);
+    server->SetStatus(Tree("58/extra/b"), 500);
+    Serve("Online/Android/resVer.txt", "58");
+    StartLauncher();
+    ASSERT_TRUE(Run([&] {
+        const auto stored = LocalList();
+        return stored.Contains("extra/a") && stored.Find("extra/a")->md5 == "extra/a of 58";
+    }));
+    EXPECT_EQ(ReadFile(Persistent("extra/a")), changed);
+    EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
+
+    // The run ends there, and the release is withdrawn.
+    server->ClearFaults();
+    Serve("Online/Android/resVer.txt", "57");
+    StartAgain();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(Requests(Tree("57/abinfo.json")), 1);
+    EXPECT_EQ(Requests(Tree("57/extra/a")), 1);
+    EXPECT_EQ(Requests(Tree("57/extra/b")), 0);
+    EXPECT_EQ(StoredFiles(), installed);
+    EXPECT_EQ(LabelText("Canvas/VersionLabel"), "1.2.0");
+
+    // Repaired for good: the next start finds the versions equal and asks for no list.
+    StartAgain();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(Requests(Tree("57/abinfo.json")), 0);
+    EXPECT_EQ(StoredFiles(), installed);
+}
+
+// A list write that outlasts a second does not hold the end back: the tick at which the
+// last download has finished waits for that write, writes the rest and ends there.
+TEST_F(StoredStateTest, ASlowListWriteDoesNotMoveTheEndOfTheSync) {
+    Pack(Description());
+    HoldDownloads({"b"});
+    StartLauncher();
+    int writes = 0;
+    double firstWrite = 0;
+    Access().SetListWriter([&](const std::string& path, const ABInfoDict& list) {
+        if (++writes == 1) firstWrite = player.RealTime();
+        // Not done at any tick until the launcher waits for it.
+        return std::async(std::launch::deferred, [path, text = ABInfoJson::Write(list)] {
+            engine::AtomicFile::Outcome outcome;
+            outcome.ok = engine::AtomicFile::Write(path, text, &outcome.error);
+            return outcome;
+        });
+    });
+    ASSERT_TRUE(Run([&] { return writes == 1 && server->HeldCount() == 1; }));
+    EXPECT_TRUE(Access().BundleList().Contains("extra/a"));
+    server->Release();
+    // The last download arrives with the clock held, before the next tick.
+    ASSERT_TRUE(Run([&] { return Access().FinishedWorkers() == 2; }, 6000, 0));
+
+    ASSERT_TRUE(Run([&] { return launcher->CurState() == State::Complete; }));
+    EXPECT_LT(player.RealTime() - firstWrite, 1.5) << "ended at the tick after the slow write began";
+    ExpectSameEntries(LocalList(), RemoteList());
     EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
 }
 
