@@ -120,8 +120,7 @@ engine::Task HotUpdate::ReqClientInfo() {
 }
 
 engine::Task HotUpdate::hotUpdate() {
-    engine::Task clientInfo = ReqClientInfo();
-    co_await std::move(clientInfo);
+    co_await ReqClientInfo();
 
     SetShown(tipAnim, false);
     CurState(State::ResVerSync);
@@ -139,13 +138,11 @@ engine::Task HotUpdate::hotUpdate() {
     }
 
     WriteTimingRecord("GameEnterStep0");
-    engine::Task localState = LoadLocalState();
-    co_await std::move(localState);
+    co_await LoadLocalState();
 
     ResManager::Log("needHotupdate :True");
     SetShown(progress, true);
-    engine::Task remoteVersion = Server::GetResVersion(false);
-    co_await std::move(remoteVersion);
+    co_await Server::GetResVersion(false);
 
     ResManager::Log("pkt res version :" + std::to_string(localResVersion_) +
                     " , remote res version:" + std::to_string(Server::ResVersion));
@@ -156,8 +153,7 @@ engine::Task HotUpdate::hotUpdate() {
     if (syncCutShort && !versionsDiffer)
         engine::Log::Warning("HotUpdate: the last synchronisation did not finish; the bundle list is compared again");
     if (versionsDiffer || syncCutShort || !untrusted_.empty()) {
-        engine::Task sync = SyncBundles();
-        co_await std::move(sync);
+        co_await SyncBundles();
         SetShown(progress, false);
         // Without the version the next start synchronises again. The record goes only
         // once the file names the synchronised version (already so when only untrusted
@@ -175,9 +171,7 @@ engine::Task HotUpdate::hotUpdate() {
     CurState(State::Complete);
     Server::ABInfoDict = nullptr;
     // The launcher is done with its list: the manager takes it over.
-    engine::Task bootstrap =
-        ResManager::Init(Server::ResVersion, std::exchange(abinfoDict, std::make_shared<ABInfoDict>()), nullptr);
-    co_await std::move(bootstrap);
+    co_await ResManager::Init(Server::ResVersion, std::exchange(abinfoDict, std::make_shared<ABInfoDict>()), nullptr);
 
     WriteTimingRecord("GameEnterStep9");
     OnHotUpdateCompleted();

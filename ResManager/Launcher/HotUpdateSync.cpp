@@ -128,8 +128,7 @@ void HotUpdate::FindUntrustedBundles() {
 
 engine::Task HotUpdate::SyncBundles() {
     CurState(State::ABInfoSync);
-    engine::Task remoteList = Server::GetResABInfo();  // named: see hotUpdate
-    co_await std::move(remoteList);
+    co_await Server::GetResABInfo();
     remoteList_ = Server::ABInfoDict ? Server::ABInfoDict : std::make_shared<ABInfoDict>();
     // Before the list is first rewritten: the next start must know that it may mix releases.
     UnfinishedSync::Begin();

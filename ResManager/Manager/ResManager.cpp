@@ -111,8 +111,7 @@ engine::Task ResManager::_LoadAssetBundleAsync(std::string abName, std::shared_p
         // A plain loop: no temporary that owns memory lives across the suspension.
         while (*done < dependencies.size()) co_await engine::NextFrame();
     }
-    engine::Task open = LoadABInternalAsync(abName, handler);
-    co_await std::move(open);
+    co_await LoadABInternalAsync(abName, handler);
 }
 
 engine::Task ResManager::LoadABInternalAsync(std::string abName, std::shared_ptr<BundleHandler> handler) {

@@ -35,11 +35,9 @@ bool Server::CheckResult(const engine::WebRequest& request) {
 }
 
 engine::Task Server::GetResVersion(bool /*failBreak*/) {
-    engine::Task main = _GetVersion(false);
-    co_await std::move(main);
+    co_await _GetVersion(false);
     if (AB_White) {
-        engine::Task white = _GetVersion(true);
-        co_await std::move(white);
+        co_await _GetVersion(true);
     }
 }
 
