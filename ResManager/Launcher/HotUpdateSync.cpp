@@ -245,10 +245,17 @@ engine::Task HotUpdate::downloadAction() {
                 abinfoDictDirty = true;
                 doneFileSize += CountedSize(*remote);
             } else {
-                if (const auto length = request->UnexpectedLength())
-                    engine::Log::Error("HotUpdate: the bundle " + name + " came with " + std::to_string(*length) +
+                if (const auto length = request->UnexpectedLength()) {
+                    // A body stopped as it grew past the size has no length of its own:
+                    // named by the size it passed, so that its repeats fold.
+                    const bool stoppedGrowing = *length > static_cast<uint64_t>(listedSize) &&
+                                                request->AnnouncedLength() != static_cast<int64_t>(*length);
+                    engine::Log::Error("HotUpdate: the bundle " + name + " came with " +
+                                       (stoppedGrowing ? "more than " + std::to_string(listedSize)
+                                                       : std::to_string(*length)) +
                                        " bytes where the list names " + std::to_string(listedSize) +
                                        "; it is fetched again");
+                }
                 waitList.push_back(name);
             }
         } catch (...) {

@@ -43,4 +43,21 @@ TEST_F(BundleDownloadTest, ABundleOfAnotherSizeOrA206IsFetchedAgainAndNeverListe
     EXPECT_EQ(ReadFile(Persistent("resVer.txt")), "57");
 }
 
+// A body sent without its length is stopped as it grows past the listed size, at a
+// point that varies with the chunks: every attempt gives the same line, so that the
+// repeats fold.
+TEST_F(BundleDownloadTest, ABodyStoppedAsItGrowsPastItsSizeIsNamedAlikeEachTime) {
+    Pack(Description());
+    const std::string goodA = ReadFile(OnServer("Online/Android/57/extra/a"));
+    Serve("Online/Android/57/extra/a", goodA + std::string(256 * 1024, 'x'));
+    server->SetUnannounced(Tree("57/extra/a"), std::string::npos);
+    StartLauncher();
+
+    ASSERT_TRUE(Run([&] { return Requests(Tree("57/extra/a")) >= 3; }));
+    const std::string line = "HotUpdate: the bundle extra/a came with more than " + std::to_string(goodA.size()) +
+                             " bytes where the list names " + std::to_string(goodA.size()) + "; it is fetched again";
+    EXPECT_GE(log.Count(engine::LogLevel::Error, line), 2);
+    EXPECT_FALSE(std::filesystem::exists(Persistent("extra/a")));
+}
+
 }  // namespace
