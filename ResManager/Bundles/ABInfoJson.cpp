@@ -1,6 +1,8 @@
 #include "ResManager/Bundles/ABInfoJson.h"
 
 #include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -126,6 +128,33 @@ std::shared_ptr<ABInfoDict> ABInfoJson::Read(const std::string& text) {
         }
         document.ExpectEnd();
         return list;
+    });
+}
+
+void ABInfoJson::ForEachEntry(const std::string& text,
+                              const std::function<void(std::string_view name, const ABInfo& entry)>& visit) {
+    JsonDocument document(text, text.capacity());
+    if (document.Blank()) return;
+    document.Read([&] {
+        if (document.RootType() != JsonDocument::Type::object) {
+            const Node root = document.RootNode();
+            document.ExpectEnd();
+            if (root.kind == Node::Kind::Null) return 0;
+            Path{}.Fail("expected an object, got " + root.Describe());
+        }
+        for (auto member : Take(document.RootValue().get_object())) {
+            auto field = Take(std::move(member));
+            const std::string_view name = document.Key(field);
+            // Each entry's texts go into one small buffer, used again for the next.
+            std::array<std::byte, 1024> arena;
+            std::pmr::monotonic_buffer_resource memory(arena.data(), arena.size());
+            const ABInfo::allocator_type alloc(&memory);
+            ABInfo entry;
+            ReadEntry(document, field.value(), entry, alloc, Path{}.Member(name));
+            visit(name, entry);
+        }
+        document.ExpectEnd();
+        return 0;
     });
 }
 

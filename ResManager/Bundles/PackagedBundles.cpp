@@ -10,16 +10,15 @@
 
 namespace ResModule {
 
-std::shared_ptr<ABInfoDict> PackagedBundles::ReadList() {
+void PackagedBundles::ForEachEntry(const std::function<void(std::string_view name, const ABInfo& entry)>& visit) {
     const std::string path = ResConfig::GetPathInPackage(ResConfig::ABInfoFile);
     std::string text;
-    if (!engine::AtomicFile::Read(path, text)) return std::make_shared<ABInfoDict>();
+    if (!engine::AtomicFile::Read(path, text)) return;
     try {
-        if (auto list = ABInfoJson::Read(text)) return list;
+        ABInfoJson::ForEachEntry(text, visit);
     } catch (const engine::json::ParseError& e) {
         engine::Log::Warning("the packaged bundle list " + path + " cannot be read: " + e.what());
     }
-    return std::make_shared<ABInfoDict>();
 }
 
 }  // namespace ResModule

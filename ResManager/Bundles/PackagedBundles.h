@@ -1,8 +1,10 @@
 #pragma once
-#include <memory>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include "ResManager/Bundles/ABInfo.h"
-#include "ResManager/Bundles/ABInfoDict.h"
 
 namespace ResModule {
 
@@ -10,14 +12,24 @@ namespace ResModule {
 // entries of the bundle files that came with the app.
 class PackagedBundles {
 public:
-    // The list in the file's order; empty when the package has none, or when it
-    // cannot be read (logged).
-    static std::shared_ptr<ABInfoDict> ReadList();
+    using Names = std::set<std::string, std::less<>>;
 
-    // Whether the packaged file of a bundle may stand in for the local list's entry:
-    // not when the package lists it as another version (a downloaded bundle that
-    // replaced it), since its older bytes would play under the new entry.
-    static bool MayServe(const ABInfo* packaged, const ABInfo& local) { return !packaged || packaged->Equals(local); }
+    // The bundles whose packaged file is another version than `list` names: the
+    // package lists them with another entry (a download replaced them), so their
+    // older bytes would play under the new entry. Read entry by entry, so that a long
+    // packaged list costs no second list in memory; none when the package has no list,
+    // or one that cannot be read (logged).
+    template <class List>
+    static Names OtherVersions(const List& list) {
+        Names names;
+        ForEachEntry([&](std::string_view name, const ABInfo& packaged) {
+            if (const ABInfo* listed = list.Find(name); listed && !packaged.Equals(*listed)) names.emplace(name);
+        });
+        return names;
+    }
+
+private:
+    static void ForEachEntry(const std::function<void(std::string_view name, const ABInfo& entry)>& visit);
 };
 
 }  // namespace ResModule

@@ -126,10 +126,10 @@ private:
     void StartBundleListWrite();
     void FinishBundleListWrite();
     bool ListWriteRunning() const;
-    // Drops the stored bundles that cannot be trusted from the list.
-    // Finds the stored bundles not to trust; they keep their entries, written with the
-    // list, until a download replaces them, so a start cut short finds them again.
-    void FindUntrustedBundles();
+    // Finds the stored bundles not to trust (otherVersions: those whose packaged file
+    // is another version than listed); they keep their entries, written with the list,
+    // until a download replaces them, so a start cut short finds them again.
+    void FindUntrustedBundles(const PackagedBundles::Names& otherVersions);
 
     bool alertConfirmed = false;
     std::function<void()> alertConfirmEvent;

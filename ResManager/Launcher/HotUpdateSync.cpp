@@ -63,7 +63,12 @@ engine::Task HotUpdate::LoadLocalState() {
         if (auto list = LocalBundleFiles::ReadList(listPath)) {
             abinfoDict = std::move(list);
             WriteTimingRecord("GameEnterStep2");
-            FindUntrustedBundles();
+            // An entry names another version than the packaged file only once a download
+            // replaced it, and a download leaves its stored copy; so the package's own list
+            // is read only when a copy may have gone since (a synchronisation cut short, a
+            // stored copy deleted as damaged).
+            FindUntrustedBundles(UnfinishedSync::Found() ? PackagedBundles::OtherVersions(*abinfoDict)
+                                                         : PackagedBundles::Names{});
             co_return;
         }
         // A list that cannot be read is lost like a missing one: seed it again.
@@ -112,14 +117,15 @@ engine::Task HotUpdate::LoadLocalState() {
     }
 
     WriteTimingRecord("GameEnterStep2");
-    FindUntrustedBundles();
+    // Seeded from the package's own list: no entry names another version than its file.
+    FindUntrustedBundles({});
     WriteBundleList();
     // The version goes with the list it belongs to.
     if (!abinfoDictDirty) LocalBundleFiles::WriteVersion(versionPath, localResVersion_);
 }
 
-void HotUpdate::FindUntrustedBundles() {
-    const auto untrusted = LocalBundleFiles::Untrusted(*abinfoDict);
+void HotUpdate::FindUntrustedBundles(const PackagedBundles::Names& otherVersions) {
+    const auto untrusted = LocalBundleFiles::Untrusted(*abinfoDict, otherVersions);
     untrusted_ = {untrusted.begin(), untrusted.end()};
     if (!untrusted_.empty())
         engine::Log::Warning("HotUpdate: " + std::to_string(untrusted_.size()) +

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ResManager/Bundles/ABInfoJson.h"
-#include "ResManager/Bundles/PackagedBundles.h"
 #include "ResManager/Config/ResConfig.h"
 #include "ResManager/Server/DecimalText.h"
 #include "ResManager/Server/LocalFileName.h"
@@ -97,7 +96,8 @@ bool LocalBundleFiles::Written(const std::string& path, std::future<engine::Atom
     return Logged(path, write.get());
 }
 
-std::vector<std::string> LocalBundleFiles::Untrusted(const ABInfoDict& list) {
+std::vector<std::string> LocalBundleFiles::Untrusted(const ABInfoDict& list,
+                                                     const PackagedBundles::Names& otherVersions) {
     // The persistent folder holds what was downloaded, often little, while a packaged
     // list can be long: one walk finds the stored files, and the packaged ones are looked
     // up together, relative to the package folder.
@@ -106,7 +106,7 @@ std::vector<std::string> LocalBundleFiles::Untrusted(const ABInfoDict& list) {
         return size && (listed <= 0 || *size == static_cast<uintmax_t>(listed));
     };
     std::vector<std::string_view> packaged;
-    std::vector<const ABInfo*> packagedEntries;
+    std::vector<int64_t> packagedSizes;
     std::vector<std::string> untrusted;
     list.ForEach([&](std::string_view name, const ABInfo& info) {
         if (!LocalFileName::StaysInFolder(name)) return;
@@ -115,17 +115,13 @@ std::vector<std::string> LocalBundleFiles::Untrusted(const ABInfoDict& list) {
             return;
         }
         packaged.push_back(name);
-        packagedEntries.push_back(&info);
+        packagedSizes.push_back(info.size);
     });
-    if (packaged.empty()) return untrusted;
     // A packaged file of another version than listed serves nothing: the bundle is missing.
-    const auto own = PackagedBundles::ReadList();
     const auto sizes = engine::FileSizes::Under(ResConfig::GetPathInPackage(""), packaged);
-    for (std::size_t i = 0; i < packaged.size(); ++i) {
-        const ABInfo& listed = *packagedEntries[i];
-        if (!matches(sizes[i], listed.size) || !PackagedBundles::MayServe(own->Find(packaged[i]), listed))
+    for (std::size_t i = 0; i < packaged.size(); ++i)
+        if (!matches(sizes[i], packagedSizes[i]) || otherVersions.contains(packaged[i]))
             untrusted.emplace_back(packaged[i]);
-    }
     return untrusted;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ResManager/Bundles/ABInfoDict.h"
+#include "ResManager/Bundles/PackagedBundles.h"
 #include "engine/io/AtomicFile.h"
 
 namespace ResModule {
@@ -38,9 +39,9 @@ public:
 
     // The bundles of the list whose file, the one the loader would open, is missing or
     // has another size than its entry (an entry of size 0 or less needs the file only),
-    // in list order. A packaged file that the package lists as another version than
-    // the entry counts as missing. Names that leave the res folder are not looked at.
-    static std::vector<std::string> Untrusted(const ABInfoDict& list);
+    // in list order. A packaged file of another version than the entry (one of
+    // otherVersions) counts as missing. Names that leave the res folder are not looked at.
+    static std::vector<std::string> Untrusted(const ABInfoDict& list, const PackagedBundles::Names& otherVersions);
 };
 
 }  // namespace ResModule

@@ -5,7 +5,9 @@ namespace ResModule {
 // Whether a bundle-list synchronisation has begun and not yet recorded its version.
 // The synchronisation rewrites "abinfo.json" while it runs and writes "resVer.txt" only
 // at its end: cut short in between, the list holds a mix of two releases, and a server
-// that goes back to the version still recorded would leave that mix for good.
+// that goes back to the version still recorded would leave that mix for good. The
+// resource manager begins one too when it deletes a stored bundle found damaged, so
+// that the next start synchronises again and fetches it.
 //
 // Kept as a preference saved at once, not as a file beside the bundles: a key can
 // never be a bundle name, the preferences file is committed whole through the staged

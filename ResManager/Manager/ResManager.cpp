@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ResManager/Bundles/PackagedBundles.h"
 #include "ResManager/Config/ResConfig.h"
 #include "ResManager/Formats/SecurityStream.h"
+#include "ResManager/Launcher/UnfinishedSync.h"
 #include "ResManager/Manager/PrefabRef.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
@@ -124,10 +124,10 @@ engine::Task ResManager::LoadABInternalAsync(std::string abName, std::shared_ptr
 
     std::shared_ptr<engine::BundleOpenOperation> open;
     std::shared_ptr<SecurityStream> stream;
-    if (!stored && !PackageServes(abName)) {
-        // Its older bytes would play under the new entry: only a download serves it.
-        engine::Log::Warning("ResManager: the packaged bundle " + abName +
-                             " is another version than listed, and no downloaded copy is stored");
+    if (!stored && deletedABs.contains(abName)) {
+        // The packaged file's older bytes would play under the downloaded entry.
+        engine::Log::Warning("ResManager: the stored copy of " + abName +
+                             " was deleted as damaged; its packaged file does not stand in for it");
     } else if (abName == ResConfig::ABEntryName()) {
         open = engine::Bundle::OpenFileAsync(path);
     } else {
@@ -183,16 +183,9 @@ engine::Task ResManager::LoadABInternalAsync(std::string abName, std::shared_ptr
     } else {
         if (!life.expired()) RemovePending(asyncLoadABDict, abName, handler.get());
         if (stream) stream->Close();
-        if (open && open->Damaged() && stored) DeleteDamagedFile(path);
+        if (open && open->Damaged() && stored) DeleteDamagedFile(abName, path);
         handler->Error("load ab fail:" + abName);
     }
-}
-
-bool ResManager::PackageServes(const std::string& abName) {
-    const ABInfo* listed = abInfoDict ? abInfoDict->Find(abName) : nullptr;
-    if (!listed) return true;  // no entry names a version
-    if (!packagedABInfoDict) packagedABInfoDict = PackagedBundles::ReadList();
-    return PackagedBundles::MayServe(packagedABInfoDict->Find(abName), *listed);
 }
 
 void ResManager::BundleBytesFailed(const std::string& abName, const engine::Bundle& bundle) {
@@ -201,13 +194,16 @@ void ResManager::BundleBytesFailed(const std::string& abName, const engine::Bund
     const auto stored = storedABPaths.find(abName);
     if (!loaded || loaded->get() != &bundle || stored == storedABPaths.end()) return;
     // The open bundle keeps reading the file it holds.
-    DeleteDamagedFile(stored->second);
+    DeleteDamagedFile(abName, stored->second);
     storedABPaths.erase(stored);
 }
 
-void ResManager::DeleteDamagedFile(const std::string& path) {
-    // Reading it again cannot help; without the file the next start's check fetches
-    // the bundle again.
+void ResManager::DeleteDamagedFile(const std::string& abName, const std::string& path) {
+    // Reading it again cannot help. Its packaged file, an older version, never stands
+    // in for it: not in this run, nor at the next start, which synchronises again and,
+    // finding the stored copy gone, fetches the bundle.
+    deletedABs.insert(abName);
+    UnfinishedSync::Begin();
     std::error_code ec;
     if (std::filesystem::remove(path, ec))
         engine::Log::Warning("ResManager: deleted the damaged bundle file " + path);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ResManager/Bundles/ABInfoDict.h"
@@ -135,13 +136,10 @@ private:
     engine::Task LoadABInternalAsync(std::string abName, std::shared_ptr<BundleHandler> handler);
     void UnloadAssetBundle(const std::string& abName, bool releaseAssets);
     void UnloadAssetBundle(const std::shared_ptr<engine::Bundle>& bundle, bool releaseAssets);
-    // Whether the packaged file may be opened for the name: not when the package
-    // lists it as another version than the manager's list does.
-    bool PackageServes(const std::string& abName);
     // A load of the loaded bundle failed because of its bytes: when it was opened from
     // its stored copy, that copy is deleted, so the next start fetches it again.
     void BundleBytesFailed(const std::string& abName, const engine::Bundle& bundle);
-    static void DeleteDamagedFile(const std::string& path);
+    void DeleteDamagedFile(const std::string& abName, const std::string& path);
 
     std::optional<std::string> FindABForAsset(const std::string& path);
     // The non-template part of LoadAssetAsync.
@@ -178,8 +176,9 @@ private:
     std::vector<std::string> failedHotABs;
     // The stored file of each loaded bundle that was opened from the persistent folder.
     std::unordered_map<std::string, std::string, StringCompareIgnoreCase, StringCompareIgnoreCase> storedABPaths;
-    // The package's own list, read when a packaged file is first asked for.
-    std::shared_ptr<ABInfoDict> packagedABInfoDict;
+    // Bundles whose stored copy was deleted as damaged (exact names): their packaged
+    // files, older versions, never stand in for them; the next start fetches them.
+    std::unordered_set<std::string> deletedABs;
 
     // Expires with the manager, so late engine callbacks leave it alone.
     std::shared_ptr<char> life_ = std::make_shared<char>(0);

@@ -306,11 +306,11 @@ TEST_F(ResManagerBundleTest, DamagedPersistentFileIsDeletedAfterTheFailedLoad) {
         EXPECT_EQ(std::filesystem::exists(path), !c.deleted);
         EXPECT_EQ(log->HasFragment(LogLevel::Warning, "deleted the damaged bundle file"), c.deleted);
         if (!c.deleted) continue;
-        // The packaged file serves until the copy is fetched again.
+        // The packaged file, an older version, does not stand in for it until the copy
+        // is fetched again.
         std::shared_ptr<engine::Bundle> got;
         ASSERT_TRUE(Finish(M().LoadAssetBundleAsync(c.name, [&](std::shared_ptr<engine::Bundle> b) { got = b; })));
-        EXPECT_EQ(TextOf(got, "t"), "t-package");
-        Access::Unload(M(), c.name, true);
+        EXPECT_EQ(TextOf(got, "t"), "<none>");
     }
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "ResManager/Launcher/UnfinishedSync.h"
 #include "ResManager/Manager/ResManager.h"
 #include "engine/bundle/ObjectTemplate.h"
 #include "engine/bundle/TextAsset.h"
@@ -26,38 +28,34 @@ std::string TextOf(const std::shared_ptr<engine::Bundle>& bundle, const std::str
     return asset ? asset->Text() : "<none>";
 }
 
-// No stored copy: the packaged file stands in for the entry unless the package lists
-// that bundle as another version.
-TEST_F(ResManagerDamagedBundleTest, APackagedFileOfAnotherVersionNeverStandsInForTheEntry) {
-    Install({{"ui/same", {"t"}}, {"ui/older", {"t"}}, {"ui/unlisted", {"t"}}});
-    ResModule::ABInfoDict packaged;
-    packaged.Set("ui/same", Info({"t"}));
-    auto older = Info({"t"});
-    older.md5 = "md5 of the packaged build";
-    packaged.Set("ui/older", older);
-    WritePackagedList(packaged);
-    struct Case {
-        std::string name;
-        bool served;
-    };
-    for (const auto& c : {Case{"ui/same", true}, Case{"ui/older", false}, Case{"ui/unlisted", true}}) {
-        SCOPED_TRACE(c.name);
-        WriteTextBundle(c.name, {"t"}, "-package");
+// A stored copy that will not open is deleted; its packaged file, an older version,
+// never stands in for it in this run, and the next start is told to synchronise again.
+// A bundle that never had a stored copy is served from its packaged file.
+TEST_F(ResManagerDamagedBundleTest, APackagedFileNeverStandsInForAStoredCopyDeletedAsDamaged) {
+    Install({{"ui/stored", {"t"}}, {"ui/packaged", {"t"}}});
+    for (const char* name : {"ui/stored", "ui/packaged"}) WriteTextBundle(name, {"t"}, "-package");
+    WriteTextBundle("ui/stored", {"t"}, "-stored", Where::Persistent);
+    const auto stored = PathOf("ui/stored", Where::Persistent);
+    std::ofstream(stored, std::ios::binary | std::ios::trunc) << "not a bundle";
+    ASSERT_FALSE(ResModule::UnfinishedSync::Found());
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
         std::shared_ptr<engine::Bundle> got;
-        auto handle = M().LoadAssetBundleAsync(c.name, [&](std::shared_ptr<engine::Bundle> b) { got = b; });
+        auto handle = M().LoadAssetBundleAsync("ui/stored", [&](std::shared_ptr<engine::Bundle> b) { got = b; });
         ASSERT_TRUE(Finish(handle));
-        EXPECT_EQ(handle->Status, c.served ? Status::Succeeded : Status::Failed);
-        EXPECT_EQ(TextOf(got, "t"), c.served ? "t-package" : "<none>");
-        EXPECT_EQ(log->Has(LogLevel::Warning, "ResManager: the packaged bundle " + c.name +
-                                                  " is another version than listed, and no downloaded copy is stored"),
-                  !c.served);
-        EXPECT_TRUE(fs::exists(PathOf(c.name, Where::Package)));
+        EXPECT_EQ(handle->Status, Status::Failed);
+        EXPECT_EQ(TextOf(got, "t"), "<none>");
+        EXPECT_FALSE(fs::exists(stored));
     }
-    // The downloaded copy serves it.
-    WriteTextBundle("ui/older", {"t"}, "-stored", Where::Persistent);
+    EXPECT_TRUE(log->Has(LogLevel::Warning, "ResManager: the stored copy of ui/stored was deleted as damaged; its "
+                                            "packaged file does not stand in for it"));
+    EXPECT_TRUE(ResModule::UnfinishedSync::Found());
+    EXPECT_TRUE(fs::exists(PathOf("ui/stored", Where::Package)));
+
     std::shared_ptr<engine::Bundle> got;
-    ASSERT_TRUE(Finish(M().LoadAssetBundleAsync("ui/older", [&](std::shared_ptr<engine::Bundle> b) { got = b; })));
-    EXPECT_EQ(TextOf(got, "t"), "t-stored");
+    ASSERT_TRUE(Finish(M().LoadAssetBundleAsync("ui/packaged", [&](std::shared_ptr<engine::Bundle> b) { got = b; })));
+    EXPECT_EQ(TextOf(got, "t"), "t-package");
 }
 
 // A bundle that opens, but whose table lists an entry that cannot be read, or whose
