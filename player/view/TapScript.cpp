@@ -1,9 +1,7 @@
 #include "player/view/TapScript.h"
 
-#include <algorithm>
-#include <numeric>
-
 #include "engine/core/SceneObject.h"
+#include "engine/text/CloseMatch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 
@@ -14,22 +12,6 @@ namespace {
 bool HasWidget(const engine::SceneObject& object, ScriptedInput::Kind kind) {
     return kind == ScriptedInput::Kind::Tap ? object.GetComponent<engine::Button>() != nullptr
                                             : object.GetComponent<engine::TextField>() != nullptr;
-}
-
-// The fewest one-character edits that turn a into b.
-size_t EditDistance(const std::string& a, const std::string& b) {
-    std::vector<size_t> row(b.size() + 1);
-    std::iota(row.begin(), row.end(), size_t{0});
-    for (size_t i = 1; i <= a.size(); ++i) {
-        size_t diagonal = row[0];
-        row[0] = i;
-        for (size_t j = 1; j <= b.size(); ++j) {
-            const size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
 }
 
 }  // namespace
@@ -69,7 +51,7 @@ std::optional<std::string> TapScript::ClosestPath(const ScriptedInput& step) con
     std::optional<std::string> closest;
     size_t best = 0;
     for (const auto& path : seen.inOrder) {
-        const size_t distance = EditDistance(step.path, path);
+        const size_t distance = engine::CloseMatch::Distance(step.path, path);
         if (!closest || distance < best) {
             closest = path;
             best = distance;

@@ -9,7 +9,7 @@
 #include "engine/json/FieldNames.h"
 #include "engine/json/Fields.h"
 #include "engine/json/Traits.h"
-#include "tools/packer/CloseMatch.h"
+#include "engine/text/CloseMatch.h"
 
 namespace packer {
 
@@ -32,7 +32,7 @@ public:
                 const std::string at = path.empty() ? key : path + "." + key;
                 const size_t field = MatchMember(names, key);
                 if (field == NoField) {
-                    const auto match = CloseMatch::Find(key, names);
+                    const auto match = engine::CloseMatch::Find(key, names);
                     out.push_back("\"" + at + "\"" + (match ? " (did you mean \"" + *match + "\"?)" : ""));
                     continue;
                 }

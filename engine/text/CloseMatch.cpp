@@ -1,9 +1,9 @@
-#include "tools/packer/CloseMatch.h"
+#include "engine/text/CloseMatch.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace packer {
+namespace engine {
 
 namespace {
 
@@ -44,4 +44,4 @@ std::optional<std::string> CloseMatch::Find(std::string_view typed, const std::v
     return best;
 }
 
-}  // namespace packer
+}  // namespace engine

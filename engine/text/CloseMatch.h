@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace packer {
+namespace engine {
 
 // The known name that a mistyped one most likely meant: the nearest by edit distance
 // (letter case ignored), when it is near enough to be a typing slip.
@@ -15,4 +15,4 @@ public:
     static size_t Distance(std::string_view a, std::string_view b);
 };
 
-}  // namespace packer
+}  // namespace engine
