@@ -101,18 +101,22 @@ void ReadEntry(const JsonDocument& document, JsonDocument::Value value, ABInfo& 
         if (failure) throw *failure;
 }
 
+// Whether the text holds a list: an object; false for null; any other value fails.
+bool RootIsList(JsonDocument& document) {
+    if (document.RootType() == JsonDocument::Type::object) return true;
+    const Node root = document.RootNode();
+    document.ExpectEnd();
+    if (root.kind != Node::Kind::Null) Path{}.Fail("expected an object, got " + root.Describe());
+    return false;
+}
+
 }  // namespace
 
 std::shared_ptr<ABInfoDict> ABInfoJson::Read(const std::string& text) {
     JsonDocument document(text, text.capacity());
     if (document.Blank()) return nullptr;
     return document.Read([&]() -> std::shared_ptr<ABInfoDict> {
-        if (document.RootType() != JsonDocument::Type::object) {
-            const Node root = document.RootNode();
-            document.ExpectEnd();
-            if (root.kind == Node::Kind::Null) return nullptr;
-            Path{}.Fail("expected an object, got " + root.Describe());
-        }
+        if (!RootIsList(document)) return nullptr;
         auto list = std::make_shared<ABInfoDict>();
         // The texts of a list take about as many bytes as its file.
         list->ReserveMemory(text.size());
@@ -136,16 +140,11 @@ void ABInfoJson::ForEachEntry(const std::string& text,
     JsonDocument document(text, text.capacity());
     if (document.Blank()) return;
     document.Read([&] {
-        if (document.RootType() != JsonDocument::Type::object) {
-            const Node root = document.RootNode();
-            document.ExpectEnd();
-            if (root.kind == Node::Kind::Null) return 0;
-            Path{}.Fail("expected an object, got " + root.Describe());
-        }
+        if (!RootIsList(document)) return;
         for (auto member : Take(document.RootValue().get_object())) {
             auto field = Take(std::move(member));
             const std::string_view name = document.Key(field);
-            // Each entry's texts go into one small buffer, used again for the next.
+            // The entry's texts go into a small buffer on the stack: nothing is kept.
             std::array<std::byte, 1024> arena;
             std::pmr::monotonic_buffer_resource memory(arena.data(), arena.size());
             const ABInfo::allocator_type alloc(&memory);
@@ -154,7 +153,6 @@ void ABInfoJson::ForEachEntry(const std::string& text,
             visit(name, entry);
         }
         document.ExpectEnd();
-        return 0;
     });
 }
 

@@ -1,6 +1,7 @@
 #include "ResManager/Bundles/PackagedBundles.h"
 
 #include <string>
+#include <string_view>
 
 #include "ResManager/Bundles/ABInfoJson.h"
 #include "ResManager/Config/ResConfig.h"
@@ -10,15 +11,19 @@
 
 namespace ResModule {
 
-void PackagedBundles::ForEachEntry(const std::function<void(std::string_view name, const ABInfo& entry)>& visit) {
+PackagedBundles::Names PackagedBundles::OtherVersions(const ABInfoDict& list) {
+    Names names;
     const std::string path = ResConfig::GetPathInPackage(ResConfig::ABInfoFile);
     std::string text;
-    if (!engine::AtomicFile::Read(path, text)) return;
+    if (!engine::AtomicFile::Read(path, text)) return names;
     try {
-        ABInfoJson::ForEachEntry(text, visit);
+        ABInfoJson::ForEachEntry(text, [&](std::string_view name, const ABInfo& packaged) {
+            if (const ABInfo* listed = list.Find(name); listed && !packaged.Equals(*listed)) names.emplace(name);
+        });
     } catch (const engine::json::ParseError& e) {
         engine::Log::Warning("the packaged bundle list " + path + " cannot be read: " + e.what());
     }
+    return names;
 }
 
 }  // namespace ResModule

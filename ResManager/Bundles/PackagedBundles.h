@@ -1,10 +1,8 @@
 #pragma once
-#include <functional>
 #include <set>
 #include <string>
-#include <string_view>
 
-#include "ResManager/Bundles/ABInfo.h"
+#include "ResManager/Bundles/ABInfoDict.h"
 
 namespace ResModule {
 
@@ -19,17 +17,7 @@ public:
     // older bytes would play under the new entry. Read entry by entry, so that a long
     // packaged list costs no second list in memory; none when the package has no list,
     // or one that cannot be read (logged).
-    template <class List>
-    static Names OtherVersions(const List& list) {
-        Names names;
-        ForEachEntry([&](std::string_view name, const ABInfo& packaged) {
-            if (const ABInfo* listed = list.Find(name); listed && !packaged.Equals(*listed)) names.emplace(name);
-        });
-        return names;
-    }
-
-private:
-    static void ForEachEntry(const std::function<void(std::string_view name, const ABInfo& entry)>& visit);
+    static Names OtherVersions(const ABInfoDict& list);
 };
 
 }  // namespace ResModule

@@ -56,7 +56,6 @@ public:
     // An answer that announces another length, or a body that grows past it, ends the
     // transfer at once: a stale or endless file never fills the disk.
     WebRequest& ExpectLength(std::int64_t bytes);
-    std::int64_t ExpectedLength() const { return expected_; }
     // Set when the request failed for not having the expected length: the length the
     // answer announced, else the bytes that arrived (past the expected when it grew).
     std::optional<std::uint64_t> UnexpectedLength() const { return unexpectedLength_; }
